@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The date of a draw; weekday 0 = Sunday .. 6 = Saturday (a draw is 1..6).
+struct DrawDate {
+  std::int16_t year = 0;
+  std::int16_t month = 0;
+  std::int16_t day = 0;
+  std::int16_t weekday = 0;
+  bool operator==(const DrawDate&) const = default;
+};
+
+inline constexpr std::int16_t kLastCalendarIndex = 28063;
+
+extern const std::array<std::string_view, 7> DayNames;     // "Sunday".."Saturday"
+extern const std::array<std::string_view, 13> MonthNames;  // [1..12]
+extern const std::array<std::int16_t, 13> MonthLengths;    // [1..12]
+extern const std::string_view DayNumberLine;               // " 1 2 3 ... 31"
+
+DrawDate DateOfDraw(std::int16_t index);
+std::int16_t DaysInMonth(std::int16_t year, std::int16_t month);
+std::int16_t FirstWeekdayOfMonth(std::int16_t year, std::int16_t month);  // 1 = Sunday .. 7
+
+// MonthGrid(y, m).cell[r][c], rows 0..5 and columns 0..6 (Sunday first):
+// the day number, or 0 for an empty cell. CellText gives its two characters.
+struct MonthGridCells {
+  std::array<std::array<std::int16_t, 7>, 6> cell{};
+  std::string CellText(int row, int column) const;
+};
+MonthGridCells MonthGrid(std::int16_t year, std::int16_t month);
+
+std::string DrawDateText(std::int16_t index, int weekdayGap);
+std::string DrawDateCaption(std::int16_t index);
+std::string MonthHeading(std::int16_t year, std::int16_t month);

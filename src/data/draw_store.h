@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/draw_numbers.h"
+
+// Positions of the recent-draws table: 1 is the oldest of the latest 312
+// draws, 312 the latest, 313 the next draw, not yet entered.
+inline constexpr std::int16_t kRecentCount = 312;
+inline constexpr std::int16_t kNextPosition = 313;
+
+// The calendar serves draw indexes 0..28063, so no history is longer.
+inline constexpr std::int32_t kMaxDrawCount = 28064;
+
+// RecentDraws()[p] for p = 1..313; slot 0 is unused.
+using RecentDrawTable = std::array<DrawNumbers, kNextPosition + 1>;
+
+// The period table: period k (1..5) is positions PeriodStart(k)..312;
+// k = 6 (313, length 0) stands for "all draws since the first".
+std::int16_t PeriodStart(int k);
+std::int16_t PeriodLength(int k);
+
+// The store of every draw, in draw order, with its view of the latest 312
+// draws. The ring and header of the built-in data layout are kept in step
+// with the history on every commit.
+class DrawStore {
+ public:
+  DrawStore() = default;
+
+  // Builds the store from a history (at least 312 draws, at most kMaxDrawCount).
+  static DrawStore FromHistory(std::vector<DrawNumbers> history);
+
+  std::int16_t DrawCount() const { return static_cast<std::int16_t>(history_.size()); }
+  const DrawNumbers& HistoryDraw(std::int16_t i) const { return history_[static_cast<std::size_t>(i)]; }
+  const DrawNumbers& RecentDraw(std::int16_t p) const { return recent_[static_cast<std::size_t>(p)]; }
+  std::span<const DrawNumbers> DrawHistory() const { return history_; }
+  const RecentDrawTable& RecentDraws() const { return recent_; }
+
+  // The ring of the built-in layout: slot k (1..312) holds draw i where k = (i mod 312) + 1.
+  const DrawNumbers& RingSlot(int k) const { return ring_[static_cast<std::size_t>(k)]; }
+  int LatestSlot() const { return latestSlot_; }
+  int RingPasses() const { return ringPasses_; }
+
+  // Replaces the draw at recent position p (1..312) or appends a new draw
+  // (p = 313). Returns an empty string on success; otherwise the reason the
+  // draw was refused, and the store is unchanged.
+  std::string CommitDraw(std::int16_t p, const DrawNumbers& numbers);
+
+ private:
+  void RebuildRecent();
+
+  std::vector<DrawNumbers> history_;
+  std::array<DrawNumbers, kRecentCount + 1> ring_{};
+  RecentDrawTable recent_{};
+  int latestSlot_ = 0;
+  int ringPasses_ = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A blank as wide as a digit: number fields pad with it, so that a shorter
+// number drawn over a longer one covers it whatever the font's space width.
+inline constexpr char kFigureSpace = '\x07';
+
+class FontError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A bitmap font: one monochrome glyph per byte value, all of one height.
+class Font {
+ public:
+  // The 16-pixel system font (vgasys.fon of the fonts-wine package), loaded
+  // once; CASH5_FONT overrides the file. Throws FontError naming the file and
+  // the package when it cannot be loaded.
+  static const Font& System();
+  static Font LoadFile(const std::string& path, int pixelHeight);
+
+  int Height() const { return height_; }
+  int Advance(unsigned char c) const;
+  int TextWidth(std::string_view text) const;
+  // Whether pixel (x,y) of glyph c (x < Advance(c), y < Height()) is ink.
+  bool Ink(unsigned char c, int x, int y) const;
+
+ private:
+  struct Glyph {
+    int advance = 0;
+    std::vector<bool> ink;  // advance * height, row-major
+  };
+  int height_ = 0;
+  std::vector<Glyph> glyphs_;  // 256 entries
+};

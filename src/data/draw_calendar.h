@@ -36,3 +36,6 @@ MonthGridCells MonthGrid(std::int16_t year, std::int16_t month);
 std::string DrawDateText(std::int16_t index, int weekdayGap);
 std::string DrawDateCaption(std::int16_t index);
 std::string MonthHeading(std::int16_t year, std::int16_t month);
+
+// The ISO date of a draw, "1992-01-27", as the saved history writes it.
+std::string DrawDateIso(std::int16_t index);

@@ -23,6 +23,19 @@ using RecentDrawTable = std::array<DrawNumbers, kNextPosition + 1>;
 std::int16_t PeriodStart(int k);
 std::int16_t PeriodLength(int k);
 
+// True for five different numbers 1..35 in ascending order: the only draw
+// that may be entered.
+bool IsEnteredDraw(const DrawNumbers& numbers);
+
+// One committed change, as the change log records it: the history index, the
+// numbers before (none for a new draw) and after.
+struct DrawChange {
+  std::int16_t index = 0;
+  bool appended = false;
+  DrawNumbers before{};
+  DrawNumbers after{};
+};
+
 // The store of every draw, in draw order, with its view of the latest 312
 // draws. The ring and header of the built-in data layout are kept in step
 // with the history on every commit.
@@ -31,7 +44,14 @@ class DrawStore {
   DrawStore() = default;
 
   // Builds the store from a history (at least 312 draws, at most kMaxDrawCount).
+  // Throws std::invalid_argument for a shorter or longer history.
   static DrawStore FromHistory(std::vector<DrawNumbers> history);
+
+  // Builds the store from the built-in layout: a 5-byte header (latestSlot,
+  // ringPasses, three reserved bytes), the 312-slot ring and the history list,
+  // 5 bytes a draw. The contents are trusted as supplied; only bytes too few
+  // for the count the header gives throw std::invalid_argument.
+  static DrawStore FromLayout(std::span<const std::uint8_t> bytes);
 
   std::int16_t DrawCount() const { return static_cast<std::int16_t>(history_.size()); }
   const DrawNumbers& HistoryDraw(std::int16_t i) const { return history_[static_cast<std::size_t>(i)]; }
@@ -47,7 +67,13 @@ class DrawStore {
   // Replaces the draw at recent position p (1..312) or appends a new draw
   // (p = 313). Returns an empty string on success; otherwise the reason the
   // draw was refused, and the store is unchanged.
+  // Refused: a position outside 1..313, numbers that are not an entered
+  // draw (IsEnteredDraw), and a new draw past the calendar's last day.
   std::string CommitDraw(std::int16_t p, const DrawNumbers& numbers);
+
+  // The change CommitDraw(p, numbers) would make, for the change log; call it
+  // before committing.
+  DrawChange ChangeFor(std::int16_t p, const DrawNumbers& numbers) const;
 
  private:
   void RebuildRecent();

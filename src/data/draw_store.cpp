@@ -1,0 +1,110 @@
+#include "data/draw_store.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr std::array<std::int16_t, 7> kPeriodStart{0, 1, 157, 235, 277, 295, 313};
+constexpr std::array<std::int16_t, 7> kPeriodLength{0, 312, 156, 78, 36, 18, 0};
+
+constexpr std::size_t kRecordSize = 5;
+
+}  // namespace
+
+std::int16_t PeriodStart(int k) {
+  return kPeriodStart[static_cast<std::size_t>(k)];
+}
+std::int16_t PeriodLength(int k) {
+  return kPeriodLength[static_cast<std::size_t>(k)];
+}
+
+bool IsEnteredDraw(const DrawNumbers& numbers) {
+  if (numbers[0] < 1 || numbers[4] > 35) return false;
+  for (std::size_t k = 1; k < numbers.size(); ++k) {
+    if (numbers[k] <= numbers[k - 1]) return false;
+  }
+  return true;
+}
+
+DrawStore DrawStore::FromHistory(std::vector<DrawNumbers> history) {
+  if (history.size() < static_cast<std::size_t>(kRecentCount) ||
+      history.size() > static_cast<std::size_t>(kMaxDrawCount)) {
+    throw std::invalid_argument("a draw history holds 312 to 28064 draws");
+  }
+  DrawStore store;
+  store.history_ = std::move(history);
+  const int count = store.DrawCount();
+  for (int i = count - kRecentCount; i < count; ++i) {
+    store.ring_[static_cast<std::size_t>(i % kRecentCount + 1)] = store.history_[static_cast<std::size_t>(i)];
+  }
+  store.latestSlot_ = (count - 1) % kRecentCount + 1;
+  store.ringPasses_ = (count - 1) / kRecentCount;
+  store.RebuildRecent();
+  return store;
+}
+
+DrawStore DrawStore::FromLayout(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kRecordSize) throw std::invalid_argument("draw data without a header");
+  // Each header field is one byte of its own.
+  const int latestSlot = bytes[0];
+  const int ringPasses = bytes[1];
+  const int count = ringPasses * kRecentCount + latestSlot;
+  const std::size_t listStart = kRecordSize * (kRecentCount + 1);
+  if (count > kMaxDrawCount || bytes.size() < listStart + kRecordSize * static_cast<std::size_t>(count)) {
+    throw std::invalid_argument("draw data shorter than its header says");
+  }
+  auto record = [&](std::size_t offset) {
+    DrawNumbers d;
+    for (std::size_t k = 0; k < kRecordSize; ++k) d[k] = bytes[offset + k];
+    return d;
+  };
+  DrawStore store;
+  for (int k = 1; k <= kRecentCount; ++k) store.ring_[static_cast<std::size_t>(k)] = record(kRecordSize * k);
+  store.history_.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) store.history_.push_back(record(listStart + kRecordSize * i));
+  store.latestSlot_ = latestSlot;
+  store.ringPasses_ = ringPasses;
+  store.RebuildRecent();
+  return store;
+}
+
+void DrawStore::RebuildRecent() {
+  int k = latestSlot_;
+  for (int p = 1; p <= kRecentCount; ++p) {
+    k = k + 1;
+    if (k > kRecentCount) k = 1;
+    recent_[static_cast<std::size_t>(p)] = ring_[static_cast<std::size_t>(k)];
+  }
+  recent_[kNextPosition] = kMissingDraw;
+}
+
+DrawChange DrawStore::ChangeFor(std::int16_t p, const DrawNumbers& numbers) const {
+  DrawChange change;
+  change.index = static_cast<std::int16_t>(DrawCount() - kNextPosition + p);
+  change.appended = p == kNextPosition;
+  if (!change.appended) change.before = HistoryDraw(change.index);
+  change.after = numbers;
+  return change;
+}
+
+std::string DrawStore::CommitDraw(std::int16_t p, const DrawNumbers& numbers) {
+  if (p < 1 || p > kNextPosition) {
+    return "position " + std::to_string(p) + " is not a recent draw position (1 to 313)";
+  }
+  if (!IsEnteredDraw(numbers)) return "a draw is five different numbers from 1 to 35 in ascending order";
+  if (p == kNextPosition && DrawCount() >= kMaxDrawCount) {
+    return "the calendar ends with draw 28064 (Tuesday September 16, 2081); no later draw can be added";
+  }
+  const int i = DrawCount() - kNextPosition + p;
+  if (p == kNextPosition) {
+    history_.push_back(numbers);
+  } else {
+    history_[static_cast<std::size_t>(i)] = numbers;
+  }
+  const int count = DrawCount();
+  ring_[static_cast<std::size_t>(i % kRecentCount + 1)] = numbers;
+  latestSlot_ = (count - 1) % kRecentCount + 1;
+  ringPasses_ = (count - 1) / kRecentCount;
+  RebuildRecent();
+  return {};
+}

@@ -44,6 +44,8 @@ class Canvas {
   DeviceContext& Context() { return dc_; }
 
  private:
+  void LogLine(Point from, Point to, PenStyle style, int width, Rgb colour);
+
   DeviceContext& dc_;
   DrawLog* log_;
 };

@@ -1,0 +1,15 @@
+#include "platform/gfx/bitmap.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+Rect Rect::Intersect(const Rect& o) const {
+  Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+  if (r.Empty()) return {};
+  return r;
+}
+
+Bitmap::Bitmap(int width, int height, Rgb fill) : width_(width), height_(height) {
+  if (width < 0 || height < 0) throw std::invalid_argument("Bitmap: negative size");
+  pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+}

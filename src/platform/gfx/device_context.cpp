@@ -1,0 +1,141 @@
+#include "platform/gfx/device_context.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/gfx/font.h"
+
+DeviceContext::DeviceContext(Bitmap& target, Rect area, const Font& font)
+    : target_(&target),
+      area_(area),
+      clip_(area.Intersect({0, 0, target.Width(), target.Height()})),
+      font_(&font) {}
+
+Pen DeviceContext::SelectPen(const Pen& pen) {
+  return std::exchange(pen_, pen);
+}
+
+Brush DeviceContext::SelectBrush(const Brush& brush) {
+  return std::exchange(brush_, brush);
+}
+
+void DeviceContext::Plot(int x, int y, Rgb c) {
+  int bx = x + area_.left;
+  int by = y + area_.top;
+  if (clip_.Contains({bx, by})) target_->SetPixel(bx, by, c);
+}
+
+void DeviceContext::FillInclusive(int x0, int y0, int x1, int y1, Rgb c) {
+  Rect r = Rect{x0 + area_.left, y0 + area_.top, x1 + 1 + area_.left, y1 + 1 + area_.top}.Intersect(clip_);
+  if (r.Empty()) return;
+  std::vector<Rgb>& pixels = target_->Pixels();
+  for (int y = r.top; y < r.bottom; ++y) {
+    auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * target_->Width();
+    std::fill(row + r.left, row + r.right, c);
+  }
+}
+
+void DeviceContext::FillRect(const Rect& r, Rgb color) {
+  if (r.Empty()) return;
+  FillInclusive(r.left, r.top, r.right - 1, r.bottom - 1, color);
+}
+
+void DeviceContext::LineTo(int x, int y) {
+  Point from = position_;
+  position_ = {x, y};
+  DrawLine(from, position_);
+}
+
+void DeviceContext::DrawLine(Point from, Point to) {
+  int dx = to.x - from.x;
+  int dy = to.y - from.y;
+  int adx = std::abs(dx);
+  int ady = std::abs(dy);
+  int steps = std::max(adx, ady);
+  if (steps == 0) return;
+
+  int width = std::max(pen_.width, 1);
+  int lo = -(width / 2);
+  int hi = (width - 1) / 2;
+  // Nothing of the line can reach the clip rectangle: skip the walk.
+  Rect reach{std::min(from.x, to.x) + lo + area_.left, std::min(from.y, to.y) + lo + area_.top,
+             std::max(from.x, to.x) + hi + 1 + area_.left, std::max(from.y, to.y) + hi + 1 + area_.top};
+  if (reach.Intersect(clip_).Empty()) return;
+
+  bool xMajor = adx >= ady;
+  int minorDelta = xMajor ? ady : adx;
+  int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  bool dotted = pen_.style == PenStyle::Dotted && width == 1;
+  bool opaqueGaps = backgroundMode_ == BackgroundMode::Opaque;
+  for (int i = 0; i < steps; ++i) {
+    // Exact minor offset i * minorDelta / steps, rounded to nearest, halves toward the start.
+    long long twice = 2LL * i * minorDelta + steps - 1;
+    int minor = static_cast<int>(twice / (2LL * steps)) * minorSign;
+    int x = from.x + (xMajor ? i * majorSign : minor);
+    int y = from.y + (xMajor ? minor : i * majorSign);
+    if (dotted) {
+      if (i % 2 == 0) {
+        Plot(x, y, pen_.color);
+      } else if (opaqueGaps) {
+        Plot(x, y, backgroundColor_);
+      }
+    } else if (width == 1) {
+      Plot(x, y, pen_.color);
+    } else if (xMajor) {
+      FillInclusive(x, y + lo, x, y + hi, pen_.color);
+    } else {
+      FillInclusive(x + lo, y, x + hi, y, pen_.color);
+    }
+  }
+}
+
+void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  if (right == left || bottom == top) return;
+  if (!brush_.null) FillInclusive(left + 1, top + 1, right - 2, bottom - 2, brush_.color);
+
+  int width = std::max(pen_.width, 1);
+  int lo = -(width / 2);
+  int hi = (width - 1) / 2;
+  int l = left, t = top, r = right - 1, b = bottom - 1;  // the thin outline
+  FillInclusive(l + lo, t + lo, r + hi, t + hi, pen_.color);
+  FillInclusive(l + lo, b + lo, r + hi, b + hi, pen_.color);
+  FillInclusive(l + lo, t + lo, l + hi, b + hi, pen_.color);
+  FillInclusive(r + lo, t + lo, r + hi, b + hi, pen_.color);
+}
+
+void DeviceContext::TextOut(int x, int y, std::string_view text) {
+  const Font& font = *font_;
+  int height = font.Height();
+  bool opaque = backgroundMode_ == BackgroundMode::Opaque;
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
+    int advance = font.Advance(c);
+    if (opaque) FillInclusive(x, y, x + advance - 1, y + height - 1, backgroundColor_);
+    for (int gy = 0; gy < height; ++gy) {
+      for (int gx = 0; gx < advance; ++gx) {
+        if (font.Ink(c, gx, gy)) Plot(x + gx, y + gy, textColor_);
+      }
+    }
+    x += advance;
+  }
+}
+
+void DeviceContext::CopyBitmap(int x, int y, const Bitmap& source) {
+  Rect dest =
+      Rect{x + area_.left, y + area_.top, x + area_.left + source.Width(), y + area_.top + source.Height()}
+          .Intersect(clip_);
+  if (dest.Empty()) return;
+  int sx = dest.left - (x + area_.left);
+  int sy = dest.top - (y + area_.top);
+  const std::vector<Rgb>& from = source.Pixels();
+  std::vector<Rgb>& to = target_->Pixels();
+  for (int row = 0; row < dest.Height(); ++row) {
+    auto src = from.begin() + static_cast<std::ptrdiff_t>(sy + row) * source.Width() + sx;
+    auto dst = to.begin() + static_cast<std::ptrdiff_t>(dest.top + row) * target_->Width() + dest.left;
+    std::copy(src, src + dest.Width(), dst);
+  }
+}

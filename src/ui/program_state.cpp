@@ -1,0 +1,13 @@
+#include "ui/program_state.h"
+
+namespace {
+ProgramState state;
+}
+
+ProgramState& Program() {
+  return state;
+}
+
+void ResetProgramState() {
+  state = ProgramState{};
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/draw_numbers.h"
+#include "data/draw_store.h"
+
+class DrawLog;
+
+// The positions the date selection windows choose from; the second-level
+// windows read them.
+struct DrawCursorState {
+  std::int16_t drawCursor = 0;      // history index of the chosen draw
+  std::int16_t cursorLimit = 0;     // draws the chart and graph windows choose from
+  std::int16_t recentCursor = 0;    // position in RecentDraws, 313 = the next draw
+  std::int16_t entryDrawCount = 0;  // DrawCount when the entry date window opened
+};
+
+// The draw entry window's slots and last press (client coordinates).
+struct EntryState {
+  DrawNumbers numbers{};
+  std::int16_t clickX = 0;
+  std::int16_t clickY = 0;
+  bool valid = false;
+};
+
+// The program-wide selection and data: they live for the whole run and carry
+// over from one window to the next; windows hold none of it.
+struct ProgramState {
+  std::int16_t viewState = 0;             // which window is open: 0 none, 1..10 first level, 11..13 second
+  std::int16_t testedNumber = 1;          // 1..35
+  std::int16_t timePeriod = 0;            // 1..6; 0 until a window that uses it opens
+  std::int16_t pendingClickY = -1;        // Patterns: a click still to be applied, -1 none
+  std::int16_t conjunctionClickX = 1000;  // Conjunction Analyzer: last accepted click x, 1000 none
+  std::array<std::uint8_t, 5> randomSet{};
+  DrawCursorState cursor;
+  std::string selectedDateText;
+  std::string selectedDateCaption;
+  EntryState entry;
+  DrawStore store;
+  DrawLog* drawLog = nullptr;  // when set, every Canvas of the program records into it
+};
+
+// The one instance.
+ProgramState& Program();
+
+// Back to the values at program start (for tests that run several sessions).
+void ResetProgramState();

@@ -11,7 +11,8 @@ TEST(SystemFont, HasTheMetricsTheLayoutsWereMadeFor) {
   EXPECT_EQ(font.TextWidth("Reg.Factor="), 78);
   EXPECT_EQ(font.TextWidth("Cor="), 30);
   EXPECT_EQ(font.Advance(' '), 4);
-  for (char digit = '0'; digit <= '9'; ++digit) EXPECT_EQ(font.Advance(static_cast<unsigned char>(digit)), 8) << digit;
+  for (char digit = '0'; digit <= '9'; ++digit)
+    EXPECT_EQ(font.Advance(static_cast<unsigned char>(digit)), 8) << digit;
 }
 
 TEST(SystemFont, FigureSpaceIsABlankAsWideAsADigit) {

@@ -1,0 +1,28 @@
+#include "data/data_folder.h"
+
+#include <cstdlib>
+
+std::string DataFolder::File(std::string_view name) const {
+  std::string file = path;
+  file += '/';
+  file += name;
+  return file;
+}
+
+DataFolder DataFolderFromEnvironment() {
+  return DataFolderFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+DataFolder DataFolderFor(const char* xdgDataHome, const char* home) {
+  DataFolder folder;
+  if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
+    folder.path = std::string(xdgDataHome) + "/tesk-cash5";
+  } else if (home != nullptr && home[0] != '\0') {
+    folder.path = std::string(home) + "/.local/share/tesk-cash5";
+  } else {
+    folder.error =
+        "no data folder: neither XDG_DATA_HOME nor HOME is set, so the draws are not saved "
+        "and the built-in history is used";
+  }
+  return folder;
+}

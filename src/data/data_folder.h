@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The folder that holds the user's saved draws, the change log and the
+// instance lock: $XDG_DATA_HOME/tesk-cash5, else $HOME/.local/share/tesk-cash5.
+// Without either the folder is unavailable: path is empty and error says why,
+// and the program runs on the built-in data without saving.
+struct DataFolder {
+  std::string path;
+  std::string error;
+
+  bool Available() const { return !path.empty(); }
+  // path + "/" + name.
+  std::string File(std::string_view name) const;
+};
+
+inline constexpr std::string_view kDrawHistoryFile = "draws.csv";
+inline constexpr std::string_view kDrawBackupFile = "draws.csv.bak";
+inline constexpr std::string_view kChangeLogFile = "changes.log";
+inline constexpr std::string_view kLockFile = ".lock";
+
+// From the environment of this process.
+DataFolder DataFolderFromEnvironment();
+
+// From the given values of XDG_DATA_HOME and HOME (null or empty when unset).
+// A relative XDG_DATA_HOME is ignored, as the base directory rules require.
+DataFolder DataFolderFor(const char* xdgDataHome, const char* home);

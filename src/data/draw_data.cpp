@@ -1,0 +1,214 @@
+#include "data/draw_data.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <string_view>
+
+#include "data/draw_calendar.h"
+
+// Built from resources/ by the build (cmake/Embed.cmake).
+std::span<const std::uint8_t> BuiltInDrawData(std::string_view name);
+
+namespace {
+
+std::string NumbersText(const DrawNumbers& numbers) {
+  std::string text;
+  for (std::uint8_t n : numbers) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(n);
+  }
+  return text;
+}
+
+std::string LocalTimeText(std::time_t when, const char* format) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[64];
+  return std::string(text, std::strftime(text, sizeof text, format, &local));
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+class Saver {
+ public:
+  Saver(const DataFolder& folder, FileSystem& fileSystem) : folder_(folder), fs_(fileSystem) {}
+
+  std::string Save(const DrawStore& store, std::span<const DrawChange> changes) {
+    if (!folder_.Available()) return folder_.error;
+    if (const int e = fs_.MakeFolders(folder_.path); e != 0) {
+      return Failure(e == ENOTDIR ? std::string("it is not a folder") : "it cannot be created: " + Reason(e));
+    }
+    const std::string current = folder_.File(kDrawHistoryFile);
+    const std::string suffix = ".tmp-" + std::to_string(::getpid());
+    const std::string newFile = current + suffix;
+    const std::string backupFile = folder_.File(kDrawBackupFile);
+    const std::string newBackup = backupFile + suffix;
+
+    const FileBytes previous = ReadRegularFile(current);
+    const bool hasPrevious = previous.errnoValue != ENOENT;
+    const bool previousReadable =
+        hasPrevious && previous.reason.empty() && !ParseDrawCsv(previous.bytes, current).error.Failed();
+    if (hasPrevious && !previousReadable) {
+      const std::string keptAs = UnreadableFileName(current);
+      if (const int e = fs_.Rename(current, keptAs); e != 0) {
+        return Failure("the unreadable " + std::string(kDrawHistoryFile) + " cannot be set aside as " +
+                       keptAs + ": " + Reason(e));
+      }
+    }
+
+    if (std::string error = WriteWhole(newFile, FormatDrawCsv(store.DrawHistory())); !error.empty()) {
+      return error;
+    }
+    if (previousReadable) {
+      // A hard link keeps the previous file itself; where the file system has
+      // none, a flushed copy of its bytes does as well.
+      fs_.Remove(newBackup);
+      if (fs_.Link(current, newBackup) != 0) {
+        if (std::string error = WriteWhole(newBackup, previous.bytes); !error.empty()) {
+          fs_.Remove(newFile);
+          return error;
+        }
+      }
+      if (const int e = fs_.Rename(newBackup, backupFile); e != 0) {
+        fs_.Remove(newBackup);
+        fs_.Remove(newFile);
+        return Failure(std::string(kDrawBackupFile) + " cannot be written: " + Reason(e));
+      }
+    }
+    if (const int e = fs_.Rename(newFile, current); e != 0) {
+      fs_.Remove(newFile);
+      return Failure(std::string(kDrawHistoryFile) + " cannot be replaced: " + Reason(e));
+    }
+    if (const int e = fs_.SyncFolder(folder_.path); e != 0) {
+      return Failure("the new " + std::string(kDrawHistoryFile) + " may not be on disk: " + Reason(e));
+    }
+    return AppendChanges(changes);
+  }
+
+ private:
+  static std::string Reason(int e) { return std::strerror(e); }
+
+  std::string Failure(const std::string& reason) const {
+    return "The draws could not be saved in " + folder_.path + ": " + reason;
+  }
+
+  // Writes bytes as a new file and flushes it; on failure removes it again.
+  std::string WriteWhole(const std::string& path, std::string_view bytes) {
+    int fd = -1;
+    int e = fs_.CreateNew(path, fd);
+    if (e == EEXIST) {
+      // Left over from a save that was cut short.
+      fs_.Remove(path);
+      e = fs_.CreateNew(path, fd);
+    }
+    if (e != 0) return Failure("a new file cannot be created: " + Reason(e));
+    e = fs_.Write(fd, bytes);
+    if (e == 0) e = fs_.Sync(fd);
+    const int closed = fs_.Close(fd);
+    if (e == 0) e = closed;
+    if (e != 0) {
+      fs_.Remove(path);
+      return Failure("writing a new file failed: " + Reason(e));
+    }
+    return {};
+  }
+
+  std::string AppendChanges(std::span<const DrawChange> changes) {
+    if (changes.empty()) return {};
+    std::string lines;
+    const std::time_t now = std::time(nullptr);
+    for (const DrawChange& change : changes) lines += ChangeLogLine(change, now);
+    int fd = -1;
+    int e = fs_.OpenAppend(folder_.File(kChangeLogFile), fd);
+    if (e == 0) {
+      e = fs_.Write(fd, lines);
+      const int closed = fs_.Close(fd);
+      if (e == 0) e = closed;
+    }
+    if (e != 0) {
+      return "The draws were saved in " + folder_.path + ", but " + std::string(kChangeLogFile) +
+             " cannot be written: " + Reason(e);
+    }
+    return {};
+  }
+
+  const DataFolder& folder_;
+  FileSystem& fs_;
+};
+
+}  // namespace
+
+DrawStore BuiltInDrawStore() {
+  return DrawStore::FromLayout(BuiltInDrawData("draws.dat"));
+}
+
+DrawDataLoad LoadDrawData(const DataFolder& folder) {
+  DrawDataLoad load;
+  if (!folder.Available()) {
+    load.store = BuiltInDrawStore();
+    load.error.reason = folder.error;
+    return load;
+  }
+  const std::string path = folder.File(kDrawHistoryFile);
+  const FileBytes file = ReadRegularFile(path);
+  if (file.errnoValue == ENOENT) {
+    load.store = BuiltInDrawStore();
+    return load;
+  }
+  if (file.errnoValue == ENOTDIR) {
+    load.store = BuiltInDrawStore();
+    load.error.file = folder.path;
+    load.error.reason = "the data folder is not a folder, so the draws cannot be saved";
+    return load;
+  }
+  DrawFileContents contents;
+  if (file.reason.empty()) {
+    contents = ParseDrawCsv(file.bytes, path);
+  } else {
+    contents.error.file = path;
+    contents.error.reason = file.reason;
+  }
+  if (contents.error.Failed()) {
+    load.store = BuiltInDrawStore();
+    load.error = std::move(contents.error);
+    load.error.keptAs = UnreadableFileName(path);
+    return load;
+  }
+  load.store = DrawStore::FromHistory(std::move(contents.history));
+  load.fromSavedHistory = true;
+  return load;
+}
+
+std::string SaveDrawHistory(const DataFolder& folder, const DrawStore& store,
+                            std::span<const DrawChange> changes, FileSystem& fileSystem) {
+  return Saver(folder, fileSystem).Save(store, changes);
+}
+
+std::string SaveDrawHistory(const DataFolder& folder, const DrawStore& store, const DrawChange& change,
+                            FileSystem& fileSystem) {
+  return SaveDrawHistory(folder, store, std::span<const DrawChange>(&change, 1), fileSystem);
+}
+
+std::string UnreadableFileName(const std::string& path) {
+  struct stat st;
+  const std::time_t modified = ::lstat(path.c_str(), &st) == 0 ? st.st_mtime : std::time(nullptr);
+  const std::string base = path + ".unreadable-" + LocalTimeText(modified, "%Y%m%d-%H%M%S");
+  std::string name = base;
+  for (int n = 2; Exists(name); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+std::string ChangeLogLine(const DrawChange& change, std::time_t when) {
+  return "time=" + LocalTimeText(when, "%Y-%m-%dT%H:%M:%S%z") + " index=" + std::to_string(change.index) +
+         " date=" + DrawDateIso(change.index) +
+         " old=" + (change.appended ? "none" : NumbersText(change.before)) +
+         " new=" + NumbersText(change.after) + "\n";
+}

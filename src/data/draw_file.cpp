@@ -1,0 +1,270 @@
+#include "data/draw_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "data/draw_calendar.h"
+#include "data/draw_store.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kTitleLine = "# Tesk 'Cash 5' Lottery Analyzer draw history";
+// Far above the longest valid file (28064 rows of at most 25 bytes); a
+// larger file is refused before it is read into memory.
+constexpr off_t kLargestFile = 16 * 1024 * 1024;
+
+struct Parser {
+  std::string_view text;
+  std::string_view fileName;
+  std::size_t offset = 0;
+  int line = 0;
+
+  bool AtEnd() const { return offset >= text.size(); }
+
+  // The next line without its line end.
+  std::string_view NextLine() {
+    const std::size_t end = text.find('\n', offset);
+    std::string_view l =
+        text.substr(offset, end == std::string_view::npos ? std::string_view::npos : end - offset);
+    offset = end == std::string_view::npos ? text.size() : end + 1;
+    ++line;
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    return l;
+  }
+
+  DrawFileContents Fail(int atLine, std::string reason) const {
+    DrawFileContents result;
+    result.error.file = std::string(fileName);
+    result.error.line = atLine;
+    result.error.reason = std::move(reason);
+    return result;
+  }
+};
+
+bool AllDigits(std::string_view s) {
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+int DigitsValue(std::string_view s) {
+  int value = 0;
+  for (char c : s) value = value * 10 + (c - '0');
+  return value;
+}
+
+std::string Quoted(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
+
+// Splits a row into exactly six fields; returns the number found otherwise.
+std::size_t SplitRow(std::string_view row, std::array<std::string_view, 6>& fields) {
+  std::size_t count = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = row.find(',', start);
+    const std::string_view field =
+        row.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    if (count < fields.size()) fields[count] = field;
+    ++count;
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return count;
+}
+
+// Why a row's fields are not the draw of this index, or empty.
+std::string CheckRow(const std::array<std::string_view, 6>& fields, int index, DrawNumbers& numbers) {
+  const std::string_view date = fields[0];
+  if (date.size() != 10 || date[4] != '-' || date[7] != '-' || !AllDigits(date.substr(0, 4)) ||
+      !AllDigits(date.substr(5, 2)) || !AllDigits(date.substr(8, 2))) {
+    return "the date " + Quoted(date) + " is not written as YYYY-MM-DD";
+  }
+  const DrawDate expected = DateOfDraw(static_cast<std::int16_t>(index));
+  if (DigitsValue(date.substr(0, 4)) != expected.year || DigitsValue(date.substr(5, 2)) != expected.month ||
+      DigitsValue(date.substr(8, 2)) != expected.day) {
+    return "the date " + std::string(date) + " is not the date of draw index " + std::to_string(index) +
+           " (" + DrawDateIso(static_cast<std::int16_t>(index)) + ")";
+  }
+  std::array<bool, 36> seen{};
+  int zeros = 0;
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    const std::string_view field = fields[k + 1];
+    if (field.empty() || field.size() > 2 || !AllDigits(field) || DigitsValue(field) > 35) {
+      return "n" + std::to_string(k + 1) + " " + Quoted(field) + " is not a number from 0 to 35";
+    }
+    const int n = DigitsValue(field);
+    numbers[k] = static_cast<std::uint8_t>(n);
+    if (n == 0) {
+      ++zeros;
+    } else if (seen[static_cast<std::size_t>(n)]) {
+      return "the number " + std::to_string(n) + " appears twice in one draw";
+    } else {
+      seen[static_cast<std::size_t>(n)] = true;
+    }
+  }
+  if (zeros != 0 && zeros != 5) {
+    return "a draw is five zeros (missing) or five numbers from 1 to 35, not a mix of both";
+  }
+  return {};
+}
+
+void AppendTwoDigits(std::string& out, int value) {
+  out += static_cast<char>('0' + value / 10);
+  out += static_cast<char>('0' + value % 10);
+}
+
+}  // namespace
+
+std::string DrawFileError::Message() const {
+  std::string message = file;
+  if (line > 0) message += ", line " + std::to_string(line);
+  message += ": ";
+  message += reason;
+  return message;
+}
+
+DrawFileContents ParseDrawCsv(std::string_view text, std::string_view fileName) {
+  Parser parser{text, fileName};
+  if (parser.text.starts_with(kByteOrderMark)) parser.offset = kByteOrderMark.size();
+  if (parser.AtEnd()) return parser.Fail(1, "the file is empty");
+
+  std::string_view header = parser.NextLine();
+  if (header.starts_with('#')) {
+    if (parser.AtEnd()) return parser.Fail(parser.line + 1, "the header line date,n1,n2,n3,n4,n5 is missing");
+    header = parser.NextLine();
+  }
+  if (header != kDrawFileHeader) {
+    return parser.Fail(parser.line, "expected the header line date,n1,n2,n3,n4,n5, found " + Quoted(header));
+  }
+
+  DrawFileContents result;
+  result.history.reserve(parser.text.size() / 20);
+  std::array<std::string_view, 6> fields;
+  while (!parser.AtEnd()) {
+    const std::string_view row = parser.NextLine();
+    if (row.empty()) {
+      // Blank lines are tolerated only at the very end of the file.
+      if (parser.text.find_first_not_of("\r\n", parser.offset) == std::string_view::npos) break;
+      return parser.Fail(parser.line, "empty line");
+    }
+    const int index = static_cast<int>(result.history.size());
+    if (index >= kMaxDrawCount) {
+      return parser.Fail(parser.line,
+                         "more than 28064 draws; the calendar ends with draw 28064 on 2081-09-16");
+    }
+    const std::size_t count = SplitRow(row, fields);
+    if (count != fields.size()) {
+      return parser.Fail(parser.line,
+                         "expected 6 fields (date,n1,n2,n3,n4,n5), found " + std::to_string(count));
+    }
+    DrawNumbers numbers;
+    std::string reason = CheckRow(fields, index, numbers);
+    if (!reason.empty()) return parser.Fail(parser.line, std::move(reason));
+    result.history.push_back(numbers);
+  }
+  if (result.history.size() < static_cast<std::size_t>(kRecentCount)) {
+    return parser.Fail(parser.line + 1, "the file ends after " + std::to_string(result.history.size()) +
+                                            " draws; a saved history holds at least 312");
+  }
+  return result;
+}
+
+std::string FormatDrawCsv(std::span<const DrawNumbers> history) {
+  std::string out;
+  out.reserve(64 + history.size() * 26);
+  out += kTitleLine;
+  out += '\n';
+  out += kDrawFileHeader;
+  out += '\n';
+  for (std::size_t i = 0; i < history.size(); ++i) {
+    const DrawDate date = DateOfDraw(static_cast<std::int16_t>(i));
+    AppendTwoDigits(out, date.year / 100);
+    AppendTwoDigits(out, date.year % 100);
+    out += '-';
+    AppendTwoDigits(out, date.month);
+    out += '-';
+    AppendTwoDigits(out, date.day);
+    for (std::uint8_t n : history[i]) {
+      out += ',';
+      if (n >= 10) out += static_cast<char>('0' + n / 10);
+      out += static_cast<char>('0' + n % 10);
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+FileBytes ReadRegularFile(const std::string& path) {
+  FileBytes result;
+  // O_NONBLOCK keeps a FIFO from blocking the open; fstat below refuses it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    result.errnoValue = errno;
+    if (errno == ELOOP) {
+      result.reason = "is a symbolic link; a saved history must be a regular file";
+    } else if (errno == ENOENT) {
+      result.reason = "does not exist";
+    } else {
+      result.reason = std::string("cannot be opened: ") + std::strerror(errno);
+    }
+    return result;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    result.errnoValue = errno;
+    result.reason = std::string("cannot be examined: ") + std::strerror(errno);
+  } else if (S_ISFIFO(st.st_mode)) {
+    result.reason = "is a FIFO (named pipe), not a regular file";
+  } else if (S_ISDIR(st.st_mode)) {
+    result.reason = "is a folder, not a regular file";
+  } else if (!S_ISREG(st.st_mode)) {
+    result.reason = "is not a regular file";
+  } else if (st.st_size > kLargestFile) {
+    result.reason = "is larger than 16 MiB, far too large for a saved history";
+  } else {
+    result.bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t filled = 0;
+    while (true) {
+      if (filled == result.bytes.size()) {
+        // The file may have grown since fstat; read on until the end.
+        if (result.bytes.size() > static_cast<std::size_t>(kLargestFile)) {
+          result.reason = "is larger than 16 MiB, far too large for a saved history";
+          break;
+        }
+        result.bytes.resize(result.bytes.size() + 4096);
+      }
+      const ssize_t n = ::read(fd, result.bytes.data() + filled, result.bytes.size() - filled);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        result.errnoValue = errno;
+        result.reason = std::string("cannot be read: ") + std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      filled += static_cast<std::size_t>(n);
+    }
+    result.bytes.resize(filled);
+  }
+  ::close(fd);
+  if (!result.reason.empty()) result.bytes.clear();
+  return result;
+}
+
+DrawFileContents ReadDrawCsvFile(const std::string& path) {
+  FileBytes file = ReadRegularFile(path);
+  if (!file.reason.empty()) {
+    DrawFileContents result;
+    result.error.file = path;
+    result.error.reason = std::move(file.reason);
+    return result;
+  }
+  return ParseDrawCsv(file.bytes, path);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The few file operations that saving the draw history needs, on the real
+// file system. Each returns 0 on success or the errno value of the failure.
+// Tests derive from it to make chosen operations fail (a full disk, a
+// folder that cannot be written); benchmarks turn off the flush to disk.
+class FileSystem {
+ public:
+  explicit FileSystem(bool syncToDisk = true) : syncToDisk_(syncToDisk) {}
+  virtual ~FileSystem() = default;
+
+  // Creates path and any missing parents (mode 0700); an existing folder is fine.
+  virtual int MakeFolders(const std::string& path);
+  // Creates a new file for writing (fails if it exists) and sets fd.
+  virtual int CreateNew(const std::string& path, int& fd);
+  // Opens a file for appending, creating it if missing, and sets fd.
+  virtual int OpenAppend(const std::string& path, int& fd);
+  // Writes all of bytes.
+  virtual int Write(int fd, std::string_view bytes);
+  // Flushes a file to disk; does nothing when syncToDisk is off.
+  virtual int Sync(int fd);
+  virtual int Close(int fd);
+  // Flushes a folder's entries to disk; does nothing when syncToDisk is off.
+  virtual int SyncFolder(const std::string& path);
+  virtual int Link(const std::string& from, const std::string& to);
+  virtual int Rename(const std::string& from, const std::string& to);
+  virtual int Remove(const std::string& path);
+
+ private:
+  bool syncToDisk_;
+};
+
+// The file system with flushing to disk, for the program.
+FileSystem& RealFileSystem();

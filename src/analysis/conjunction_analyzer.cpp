@@ -1,0 +1,68 @@
+#include "analysis/conjunction_analyzer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kChartHeight = 317.0;
+constexpr double kLabelSpacing = 16.0;
+constexpr std::int16_t kClickLeft = 57;
+constexpr std::int16_t kClickRight = 616;
+constexpr std::int16_t kClickTop = 31;
+constexpr std::int16_t kClickBottom = 392;
+constexpr std::int16_t kPendingClickLimit = 635;
+constexpr double kColumnWidth = 16.0;
+}  // namespace
+
+ConjunctionChart ComputeConjunctionChart(const RecentDrawTable& recent, std::int16_t timePeriod,
+                                         std::int16_t testedNumber) {
+  const std::int16_t first = PeriodStart(std::clamp<std::int16_t>(timePeriod, 1, 5));
+  const std::int16_t t = std::clamp<std::int16_t>(testedNumber, 1, 35);
+
+  // Cell 0 takes missing numbers (and anything outside 1..35) and is never read.
+  std::array<std::int16_t, 36> c{};
+  for (std::int16_t i = first; i <= kRecentCount; ++i) {
+    const DrawNumbers& draw = recent[static_cast<std::size_t>(i)];
+    if (std::find(draw.begin(), draw.end(), t) == draw.end()) continue;
+    for (std::uint8_t v : draw) ++c[v <= 35 ? v : 0];
+  }
+
+  ConjunctionChart chart;
+  chart.timesDrawn = c[t];
+  c[t] = 0;
+  chart.highest = 1;
+  chart.lowest = 32000;
+  for (int n = 1; n <= 35; ++n) {
+    chart.count[n] = c[n];
+    if (n == t) continue;
+    chart.highest = std::max(chart.highest, c[n]);
+    chart.lowest = std::min(chart.lowest, c[n]);
+  }
+
+  // Equal counts would divide by zero; a spread of one keeps the scale defined.
+  const int spread = std::max(chart.highest - chart.lowest, 1);
+  chart.pixelsPerCount = static_cast<std::int16_t>(std::trunc(kChartHeight / static_cast<double>(spread)));
+  if (chart.pixelsPerCount == 0) chart.pixelsPerCount = 1;
+  chart.labelEvery = static_cast<std::int16_t>(std::trunc(kLabelSpacing / chart.pixelsPerCount) + 1);
+
+  for (int n = 1; n <= 35; ++n) {
+    if (n == t) continue;
+    chart.barHeight[n] = static_cast<std::int16_t>((chart.count[n] - chart.lowest) * chart.pixelsPerCount);
+  }
+  return chart;
+}
+
+std::optional<std::int16_t> ConjunctionClickNumber(std::int16_t x, std::int16_t y) {
+  if (ConjunctionClickX(x, y) == kNoConjunctionClick) return std::nullopt;
+  return ApplyConjunctionClick(x, 0);
+}
+
+std::int16_t ConjunctionClickX(std::int16_t x, std::int16_t y) {
+  const bool accepted = x >= kClickLeft && x <= kClickRight && y >= kClickTop && y <= kClickBottom;
+  return accepted ? x : kNoConjunctionClick;
+}
+
+std::int16_t ApplyConjunctionClick(std::int16_t clickX, std::int16_t testedNumber) {
+  if (clickX >= kPendingClickLimit) return testedNumber;
+  return static_cast<std::int16_t>(std::trunc((clickX - kClickLeft) / kColumnWidth) + 1);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "data/draw_store.h"
+
+// How often each other number was drawn together with the tested number in
+// one analysis period, scaled for the Conjunction Analyzer's bar chart.
+struct ConjunctionChart {
+  std::int16_t timesDrawn = 0;           // draws of the period that hold the tested number
+  std::array<std::int16_t, 36> count{};  // [1..35]; 0 for the tested number itself
+  std::int16_t lowest = 0;               // over the 34 other numbers
+  std::int16_t highest = 1;              // over the 34 other numbers, at least 1
+  std::int16_t pixelsPerCount = 1;
+  std::int16_t labelEvery = 1;
+  std::array<std::int16_t, 36> barHeight{};  // [1..35], 0 for the tested number
+};
+
+// Counts over positions PeriodStart(timePeriod)..312 of `recent`.
+// timePeriod is 1..5 and testedNumber 1..35; values outside are taken as the
+// nearest valid one. When the 34 counts are all the same, the chart is scaled
+// as if highest were lowest + 1: one labelled tick, and every bar a stub.
+ConjunctionChart ComputeConjunctionChart(const RecentDrawTable& recent, std::int16_t timePeriod,
+                                         std::int16_t testedNumber);
+
+// ConjunctionClickX when no click is pending.
+inline constexpr std::int16_t kNoConjunctionClick = 1000;
+
+// The number whose column holds the client point (x,y), or none outside the
+// click area x 57..616, y 31..392 (column n spans x 16n + 41 .. 16n + 56).
+std::optional<std::int16_t> ConjunctionClickNumber(std::int16_t x, std::int16_t y);
+
+// The ConjunctionClickX a left click at (x,y) leaves: x when the click is
+// accepted (inside the click area), kNoConjunctionClick otherwise.
+std::int16_t ConjunctionClickX(std::int16_t x, std::int16_t y);
+
+// The tested number a paint uses: the column of a pending click
+// (clickX < 635), else `testedNumber` unchanged.
+std::int16_t ApplyConjunctionClick(std::int16_t clickX, std::int16_t testedNumber);

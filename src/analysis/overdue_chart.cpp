@@ -1,0 +1,49 @@
+#include "analysis/overdue_chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr std::array<double, 6> kSliceDivisor{0.0, 156.0, 78.0, 36.0, 18.0, 9.0};
+constexpr double kReferenceShare = 0.192307692;
+constexpr double kChartHeight = 331.0;
+constexpr double kInitialMaximum = -200.0;
+constexpr double kHeightFactor = 0.25;
+// Keeps scale a 16-bit value when the range is tiny but not zero.
+constexpr double kLargestScale = 32767.0;
+}  // namespace
+
+OverdueChart ComputeOverdueChart(const RecentDrawTable& recent) {
+  OverdueChart chart;
+  std::array<double, 36>& score = chart.score;
+
+  for (int p = 1; p <= 5; ++p) {
+    // Cell 0 takes missing numbers (and anything outside 1..35) and is never read.
+    std::array<int, 36> c{};
+    for (int i = PeriodStart(p); i < PeriodStart(p + 1); ++i) {
+      for (std::uint8_t v : recent[static_cast<std::size_t>(i)]) ++c[v <= 35 ? v : 0];
+    }
+    const double d = kSliceDivisor[static_cast<std::size_t>(p)];
+    for (int n = 1; n <= 35; ++n) score[n] = score[n] - (c[n] / d - kReferenceShare) * p;
+  }
+
+  double lo = 0.0;
+  double hi = kInitialMaximum;
+  for (int n = 1; n <= 35; ++n) {
+    if (score[n] < lo) lo = score[n];
+    if (score[n] > hi) hi = score[n];
+  }
+  if (lo < 0.0) {
+    hi = hi - lo;
+    for (int n = 1; n <= 35; ++n) score[n] = score[n] - lo;
+  }
+
+  chart.scale =
+      hi > 0.0 ? static_cast<std::int16_t>(std::trunc(std::min(kChartHeight / hi, kLargestScale))) : 1;
+  if (chart.scale == 0) chart.scale = 1;
+  const double perUnit = chart.scale * kHeightFactor;
+  for (int n = 1; n <= 35; ++n) {
+    chart.barHeight[n] = static_cast<std::int16_t>(4 * static_cast<int>(std::trunc(score[n] * perUnit)));
+  }
+  return chart;
+}

@@ -1,22 +1,15 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
+#include "analysis/random_generator.h"
+#include "data/data_folder.h"
 #include "data/draw_numbers.h"
 #include "data/draw_store.h"
+#include "ui/date_selection_model.h"
 
 class DrawLog;
-
-// The positions the date selection windows choose from; the second-level
-// windows read them.
-struct DrawCursorState {
-  std::int16_t drawCursor = 0;      // history index of the chosen draw
-  std::int16_t cursorLimit = 0;     // draws the chart and graph windows choose from
-  std::int16_t recentCursor = 0;    // position in RecentDraws, 313 = the next draw
-  std::int16_t entryDrawCount = 0;  // DrawCount when the entry date window opened
-};
 
 // The draw entry window's slots and last press (client coordinates).
 struct EntryState {
@@ -34,12 +27,13 @@ struct ProgramState {
   std::int16_t timePeriod = 0;            // 1..6; 0 until a window that uses it opens
   std::int16_t pendingClickY = -1;        // Patterns: a click still to be applied, -1 none
   std::int16_t conjunctionClickX = 1000;  // Conjunction Analyzer: last accepted click x, 1000 none
-  std::array<std::uint8_t, 5> randomSet{};
-  DrawCursorState cursor;
+  RandomSet randomSet{};
+  DateCursor cursor;
   std::string selectedDateText;
   std::string selectedDateCaption;
   EntryState entry;
   DrawStore store;
+  DataFolder dataFolder;       // where saves go; unavailable: the program runs without saving
   DrawLog* drawLog = nullptr;  // when set, every Canvas of the program records into it
 };
 

@@ -1,0 +1,78 @@
+#include "ui/draw_log.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gfx/font.h"
+#include "ui/canvas.h"
+
+namespace {
+
+TEST(DrawLog, RecordsEveryOperationInDrawingOrder) {
+  Bitmap bitmap(638, 440);
+  DeviceContext dc(bitmap, {0, 0, 638, 440}, Font::System());
+  DrawLog log;
+  Canvas canvas(dc, CanvasKind::Paint, "Regression Analyzer", &log);
+  canvas.Box(1, 1, 637, 439, 3, Colour::kRed);
+  canvas.Line(8, 297, 630, 263, PenStyle::Solid, 3, Colour::kBlue);
+  canvas.Line(41, 40, 65, 40, PenStyle::Dotted, 1, Colour::kMagenta);
+  canvas.Text(500, 3, "Tested Number:");
+  canvas.TextColor(Colour::kYellow);
+  canvas.Text(610, 3, NumberField(7, 2), 2);
+  canvas.Text(510, 18, "100.00%", 6);
+  canvas.Frame(2, 3, 40, 50, 1, Colour::kLightGrey);
+  std::vector<Point> trend{{10, 20}, {12, 22}, {14, 19}};
+  canvas.Polyline(trend, PenStyle::Solid, 2, Colour::kGreen);
+  Bitmap logo(200, 187);
+  canvas.Blit(220, 40, logo);
+
+  EXPECT_EQ(
+      log.JsonLines(),
+      "{\"op\":\"open\",\"win\":\"Regression Analyzer\",\"kind\":\"paint\"}\n"
+      "{\"op\":\"Box\",\"left\":1,\"top\":1,\"right\":637,\"bottom\":439,\"width\":3,\"rgb\":[255,0,0]}\n"
+      "{\"op\":\"Line\",\"x1\":8,\"y1\":297,\"x2\":630,\"y2\":263,\"style\":\"solid\",\"width\":3,\"rgb\":[0,"
+      "0,255]}\n"
+      "{\"op\":\"Line\",\"x1\":41,\"y1\":40,\"x2\":65,\"y2\":40,\"style\":\"dotted\",\"width\":1,\"rgb\":["
+      "255,0,255]}\n"
+      "{\"op\":\"Text\",\"x\":500,\"y\":3,\"text\":\"Tested Number:\",\"rgb\":[0,0,0]}\n"
+      "{\"op\":\"TextColor\",\"rgb\":[255,255,0]}\n"
+      "{\"op\":\"Text\",\"x\":610,\"y\":3,\"text\":\" 7\",\"rgb\":[255,255,0]}\n"
+      "{\"op\":\"Text\",\"x\":510,\"y\":18,\"text\":\"100.00\",\"rgb\":[255,255,0]}\n"
+      "{\"op\":\"Frame\",\"left\":2,\"top\":3,\"right\":40,\"bottom\":50,\"width\":1,\"rgb\":[192,192,192]}\n"
+      "{\"op\":\"Line\",\"x1\":10,\"y1\":20,\"x2\":12,\"y2\":22,\"style\":\"solid\",\"width\":2,\"rgb\":[0,"
+      "255,0]}\n"
+      "{\"op\":\"Line\",\"x1\":12,\"y1\":22,\"x2\":14,\"y2\":19,\"style\":\"solid\",\"width\":2,\"rgb\":[0,"
+      "255,0]}\n"
+      "{\"op\":\"Blit\",\"x\":220,\"y\":40,\"w\":200,\"h\":187}\n");
+  EXPECT_EQ(log.Lines().size(), 12u);
+}
+
+TEST(DrawLog, RedrawOpeningAndStringEscapes) {
+  Bitmap bitmap(100, 40);
+  DeviceContext dc(bitmap, {0, 0, 100, 40}, Font::System());
+  DrawLog log;
+  Canvas canvas(dc, CanvasKind::Redraw, "Tesk 'Cash 5' \"Lottery\"", &log);
+  canvas.Text(1, 2, "a\\b\"c\td\x01\xe9\x80");
+  EXPECT_EQ(log.JsonLines(),
+            "{\"op\":\"open\",\"win\":\"Tesk 'Cash 5' \\\"Lottery\\\"\",\"kind\":\"redraw\"}\n"
+            "{\"op\":\"Text\",\"x\":1,\"y\":2,\"text\":\"a\\\\b\\\"c\\td\\u0001\xc3\xa9\xe2\x82\xac\","
+            "\"rgb\":[0,0,0]}\n");
+  log.Clear();
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(log.JsonLines(), "");
+}
+
+TEST(DrawLog, ACanvasWithoutALogDrawsTheSame) {
+  Bitmap logged(60, 30), plain(60, 30);
+  DeviceContext dcLogged(logged, {0, 0, 60, 30}, Font::System());
+  DeviceContext dcPlain(plain, {0, 0, 60, 30}, Font::System());
+  DrawLog log;
+  Canvas withLog(dcLogged, CanvasKind::Paint, "W", &log);
+  Canvas without(dcPlain, CanvasKind::Paint, "W");
+  for (Canvas* c : {&withLog, &without}) {
+    c->Box(1, 1, 50, 25, 2, Colour::kRed);
+    c->Text(4, 4, "12");
+  }
+  EXPECT_EQ(logged, plain);
+}
+
+}  // namespace

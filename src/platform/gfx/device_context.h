@@ -92,6 +92,10 @@ class DeviceContext {
   // Fills r (right and bottom excluded) with a colour; used by the window layer.
   void FillRect(const Rect& r, Rgb color);
 
+  // Narrows the clip to r (context coordinates) as well; the window layer's
+  // paint uses it so that only the invalid rectangle changes.
+  void IntersectClip(const Rect& r) { clip_ = clip_.Intersect(r.Offset(area_.left, area_.top)); }
+
   const Font& GetFont() const { return *font_; }
   Bitmap& Target() { return *target_; }
   const Rect& Area() const { return area_; }

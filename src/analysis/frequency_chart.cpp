@@ -1,0 +1,57 @@
+#include "analysis/frequency_chart.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kLabelSpacing = 16.0;
+constexpr double kTickLoopLimit = 350.0;
+constexpr std::int16_t kTickRowLimit = 335;
+
+// The scale's tick rows are accumulated, not multiplied, so the rounding of
+// each addition carries over to the following ticks.
+std::vector<FrequencyScaleTick> ScaleTicks(const FrequencyToDateChart& chart) {
+  std::vector<FrequencyScaleTick> ticks;
+  std::int16_t yoff = 0;
+  std::int16_t v = chart.lowest;
+  double acc = 0.0;
+  while (static_cast<double>(yoff) + chart.factor < kTickLoopLimit) {
+    acc += chart.factor;
+    yoff = static_cast<std::int16_t>(acc);
+    ++v;
+    if (yoff < kTickRowLimit) ticks.push_back({yoff, v, v % chart.labelEvery == 0});
+  }
+  return ticks;
+}
+
+}  // namespace
+
+FrequencyToDateChart ComputeFrequencyToDate(std::span<const DrawNumbers> history, std::int16_t cursor) {
+  FrequencyToDateChart chart;
+  const std::size_t end = std::min(history.size(), static_cast<std::size_t>(std::max<int>(cursor + 1, 0)));
+  for (std::size_t i = 0; i < end; ++i) {
+    for (const std::uint8_t v : history[i]) {
+      // A value outside 0..35 cannot come from a valid draw; like a missing
+      // number it lands in the unread slot 0.
+      ++chart.count[v <= 35 ? v : 0];
+    }
+  }
+  chart.count[0] = 0;
+
+  chart.highest = 1;
+  chart.lowest = 32000;
+  for (int n = 1; n <= 35; ++n) {
+    if (chart.count[n] > chart.highest) chart.highest = chart.count[n];
+    if (chart.count[n] < chart.lowest) chart.lowest = chart.count[n];
+  }
+
+  const int range = chart.highest == chart.lowest ? 1 : chart.highest - chart.lowest;
+  chart.factor = std::max(kFrequencyChartHeight / static_cast<double>(range), kSmallestFrequencyFactor);
+  chart.labelEvery = static_cast<std::int16_t>(static_cast<int>(kLabelSpacing / chart.factor) + 1);
+  for (int n = 1; n <= 35; ++n) {
+    const int difference = chart.count[n] - chart.lowest;
+    chart.barHeight[n] = static_cast<std::int16_t>(static_cast<double>(difference) * chart.factor);
+  }
+  chart.ticks = ScaleTicks(chart);
+  return chart;
+}

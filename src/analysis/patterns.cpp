@@ -1,0 +1,25 @@
+#include "analysis/patterns.h"
+
+std::vector<PatternMark> PatternMarks(const RecentDrawTable& recent, std::int16_t testedNumber) {
+  std::vector<PatternMark> marks;
+  marks.reserve(kRecentCount * 5);
+  for (std::int16_t pos = 1; pos <= kRecentCount; ++pos) {
+    for (const std::uint8_t v : recent[static_cast<std::size_t>(pos)]) {
+      if (v == 0) continue;
+      const auto number = static_cast<std::int16_t>(v);
+      marks.push_back({pos, number, number == testedNumber});
+    }
+  }
+  return marks;
+}
+
+std::optional<std::int16_t> NumberAtClick(std::int16_t y) {
+  if (y < 34 || y > 348) return std::nullopt;
+  return static_cast<std::int16_t>((y - 34) / 9 + 1);
+}
+
+void ApplyPendingClick(std::int16_t& testedNumber, std::int16_t& pendingClickY) {
+  if (pendingClickY <= 33) return;
+  if (const auto number = NumberAtClick(pendingClickY)) testedNumber = *number;
+  pendingClickY = -1;
+}

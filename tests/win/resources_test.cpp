@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/png.h"
 #include "platform/win/resource.h"
 
 namespace {
@@ -403,6 +404,31 @@ TEST(DialogResources, AboutTemplate) {
               (std::vector<int>{want.id, want.x, want.y, want.width, want.height}))
         << "item " << i;
     EXPECT_EQ(got.text, want.text) << "item " << i;
+  }
+}
+
+// ---- pictures ----
+
+TEST(PictureResources, SizesAndTheSixteenColourPalette) {
+  const std::vector<Rgb> palette = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                    {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                    {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                    {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+  struct Picture {
+    std::string file;
+    int width, height;
+    Point background;
+  };
+  for (const Picture& p : {Picture{"resources/BITMAP_1.png", 200, 187, {100, 80}},
+                           Picture{"resources/TK.png", 32, 32, {0, 0}}}) {
+    Bitmap b = ReadPng(std::string(CASH5_SOURCE_DIR) + "/" + p.file);
+    EXPECT_EQ(b.Width(), p.width) << p.file;
+    EXPECT_EQ(b.Height(), p.height) << p.file;
+    EXPECT_EQ(b.Pixel(p.background.x, p.background.y), (Rgb{192, 192, 192})) << p.file;
+    for (Rgb c : b.Pixels()) {
+      ASSERT_NE(std::find(palette.begin(), palette.end(), c), palette.end())
+          << p.file << ": " << int{c.r} << "," << int{c.g} << "," << int{c.b};
+    }
   }
 }
 

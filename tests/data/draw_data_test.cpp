@@ -1,0 +1,323 @@
+#include "data/draw_data.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include "data/draw_calendar.h"
+#include "data/temp_folder_fixture.h"
+
+namespace {
+
+const DrawNumbers kEntered{4, 8, 15, 16, 23};
+
+// A data folder inside a fresh temporary folder, not yet created.
+class DataFolderTest : public ::testing::Test {
+ protected:
+  TempFolder temp;
+  DataFolder folder{temp.File("tesk-cash5"), ""};
+
+  std::string Saved() const { return FileText(folder.File(kDrawHistoryFile)); }
+
+  // Saves the built-in history with one committed change, as the entry window does.
+  std::string CommitAndSave(DrawStore& store, std::int16_t p, const DrawNumbers& numbers,
+                            FileSystem& fs = RealFileSystem()) {
+    const DrawChange change = store.ChangeFor(p, numbers);
+    EXPECT_EQ(store.CommitDraw(p, numbers), "");
+    return SaveDrawHistory(folder, store, change, fs);
+  }
+
+  std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path))
+      names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(DataFolderTest, WithoutASavedHistoryTheBuiltInDataIsLoaded) {
+  const DrawDataLoad load = LoadDrawData(folder);
+  EXPECT_FALSE(load.fromSavedHistory);
+  EXPECT_FALSE(load.error.Failed());
+  EXPECT_EQ(load.store.DrawCount(), 1593);
+  EXPECT_FALSE(std::filesystem::exists(folder.path));  // loading creates nothing
+}
+
+TEST_F(DataFolderTest, SavedHistoryRoundTrip) {
+  DrawStore store = BuiltInDrawStore();
+  ASSERT_EQ(CommitAndSave(store, 313, kEntered), "");
+  ASSERT_EQ(CommitAndSave(store, 200, DrawNumbers{1, 2, 3, 4, 5}), "");
+  const DrawDataLoad load = LoadDrawData(folder);
+  ASSERT_FALSE(load.error.Failed()) << load.error.Message();
+  EXPECT_TRUE(load.fromSavedHistory);
+  EXPECT_EQ(load.store.DrawCount(), 1594);
+  EXPECT_EQ(load.store.RecentDraw(312), kEntered);
+  EXPECT_EQ(load.store.RecentDraw(200), (DrawNumbers{1, 2, 3, 4, 5}));
+  EXPECT_EQ(load.store.LatestSlot(), 34);
+  EXPECT_EQ(load.store.HistoryDraw(285), store.HistoryDraw(285));
+  EXPECT_TRUE(std::equal(load.store.DrawHistory().begin(), load.store.DrawHistory().end(),
+                         store.DrawHistory().begin(), store.DrawHistory().end()));
+  EXPECT_EQ(load.store.RecentDraws(), store.RecentDraws());
+}
+
+TEST_F(DataFolderTest, SaveKeepsThePreviousFileAndLogsEachChange) {
+  DrawStore store = BuiltInDrawStore();
+  ASSERT_EQ(CommitAndSave(store, 313, kEntered), "");
+  EXPECT_FALSE(std::filesystem::exists(folder.File(kDrawBackupFile)));  // nothing to keep yet
+  const std::string first = Saved();
+  ASSERT_EQ(CommitAndSave(store, 312, DrawNumbers{1, 2, 3, 4, 5}), "");
+  EXPECT_EQ(FileText(folder.File(kDrawBackupFile)), first);
+  EXPECT_EQ(Saved(), FormatDrawCsv(store.DrawHistory()));
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"changes.log", "draws.csv", "draws.csv.bak"}));
+
+  const std::string log = FileText(folder.File(kChangeLogFile));
+  const std::size_t split = log.find('\n') + 1;
+  ASSERT_EQ(std::count(log.begin(), log.end(), '\n'), 2);
+  EXPECT_NE(log.substr(0, split).find(" index=1593 date=1997-02-27 old=none new=4,8,15,16,23\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.substr(split).find(" index=1593 date=1997-02-27 old=4,8,15,16,23 new=1,2,3,4,5\n"),
+            std::string::npos)
+      << log;
+  EXPECT_TRUE(log.starts_with("time=20"));
+}
+
+TEST(ChangeLog, LineFormat) {
+  DrawChange change{1592, false, {2, 3, 5, 9, 28}, {1, 2, 3, 4, 5}};
+  const std::string line = ChangeLogLine(change, 0);
+  EXPECT_TRUE(line.ends_with(" index=1592 date=1997-02-26 old=2,3,5,9,28 new=1,2,3,4,5\n")) << line;
+  EXPECT_EQ(line.find("time=19"), 0u) << line;  // the epoch in local time, 1969 or 1970
+}
+
+TEST_F(DataFolderTest, DamagedHistoryIsReportedKeptAndSetAsideByTheNextSave) {
+  ASSERT_EQ(std::filesystem::create_directories(folder.path), true);
+  std::string damaged = FormatDrawCsv(PatternHistory(400));
+  damaged.replace(damaged.find("\n1992-02-04,") + 12, 1, "x");  // draw index 7, line 10
+  WriteText(folder.File(kDrawHistoryFile), damaged);
+  // A fixed modification time gives the kept name.
+  const struct timespec times[2] = {{0, UTIME_OMIT}, {789'000'000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, folder.File(kDrawHistoryFile).c_str(), times, 0), 0);
+
+  const DrawDataLoad load = LoadDrawData(folder);
+  EXPECT_FALSE(load.fromSavedHistory);
+  EXPECT_EQ(load.store.DrawCount(), 1593);
+  ASSERT_TRUE(load.error.Failed());
+  EXPECT_EQ(load.error.file, folder.File(kDrawHistoryFile));
+  EXPECT_EQ(load.error.line, 10);
+  EXPECT_NE(load.error.reason.find("n1"), std::string::npos) << load.error.reason;
+  EXPECT_TRUE(load.error.keptAs.starts_with(folder.File("draws.csv.unreadable-199")));
+  EXPECT_EQ(load.error.keptAs.size(), folder.File("draws.csv.unreadable-YYYYMMDD-HHMMSS").size());
+  EXPECT_EQ(Saved(), damaged);  // loading changes nothing
+
+  DrawStore store = load.store;
+  ASSERT_EQ(CommitAndSave(store, 313, kEntered), "");
+  EXPECT_EQ(FileText(load.error.keptAs), damaged);
+  EXPECT_EQ(Saved(), FormatDrawCsv(store.DrawHistory()));
+  EXPECT_FALSE(std::filesystem::exists(folder.File(kDrawBackupFile)));  // the damaged file is no backup
+
+  // A second damaged file with the same time gets a name of its own.
+  WriteText(folder.File(kDrawHistoryFile), damaged);
+  ASSERT_EQ(::utimensat(AT_FDCWD, folder.File(kDrawHistoryFile).c_str(), times, 0), 0);
+  const std::string secondName = LoadDrawData(folder).error.keptAs;
+  EXPECT_EQ(secondName, load.error.keptAs + "-2");
+  ASSERT_EQ(CommitAndSave(store, 313, kEntered), "");
+  EXPECT_EQ(FileText(secondName), damaged);
+  EXPECT_EQ(FileText(load.error.keptAs), damaged);
+}
+
+TEST_F(DataFolderTest, FifoAndSymlinkAreRefusedWithoutBlockingAndSetAside) {
+  ASSERT_EQ(std::filesystem::create_directories(folder.path), true);
+  const std::string elsewhere = temp.File("elsewhere.csv");
+  const std::string elsewhereText = FormatDrawCsv(PatternHistory(400));
+  WriteText(elsewhere, elsewhereText);
+  for (bool fifo : {true, false}) {
+    const std::string path = folder.File(kDrawHistoryFile);
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else {
+      ASSERT_EQ(::symlink(elsewhere.c_str(), path.c_str()), 0);
+    }
+    const DrawDataLoad load = LoadDrawData(folder);
+    EXPECT_FALSE(load.fromSavedHistory);
+    EXPECT_NE(load.error.reason.find(fifo ? "FIFO" : "symbolic link"), std::string::npos)
+        << load.error.reason;
+    DrawStore store = load.store;
+    ASSERT_EQ(CommitAndSave(store, 313, kEntered), "");
+    struct stat st;
+    ASSERT_EQ(::lstat(load.error.keptAs.c_str(), &st), 0);
+    EXPECT_EQ(S_ISFIFO(st.st_mode), fifo);
+    EXPECT_EQ(S_ISLNK(st.st_mode), !fifo);
+    EXPECT_EQ(Saved(), FormatDrawCsv(store.DrawHistory()));
+    std::filesystem::remove(path);
+  }
+  EXPECT_EQ(FileText(elsewhere), elsewhereText);  // the link's target is never written
+}
+
+TEST_F(DataFolderTest, DataFolderThatIsAFile) {
+  WriteText(folder.path, "not a folder");
+  const DrawDataLoad load = LoadDrawData(folder);
+  EXPECT_FALSE(load.fromSavedHistory);
+  EXPECT_NE(load.error.reason.find("not a folder"), std::string::npos);
+  DrawStore store = load.store;
+  const std::string error = CommitAndSave(store, 313, kEntered);
+  EXPECT_NE(error.find(folder.path), std::string::npos) << error;
+  EXPECT_NE(error.find("not a folder"), std::string::npos) << error;
+  EXPECT_EQ(FileText(folder.path), "not a folder");
+}
+
+TEST(NoDataFolder, LoadsBuiltInAndSaveSaysWhy) {
+  const DataFolder none = DataFolderFor(nullptr, nullptr);
+  const DrawDataLoad load = LoadDrawData(none);
+  EXPECT_EQ(load.store.DrawCount(), 1593);
+  EXPECT_FALSE(load.fromSavedHistory);
+  EXPECT_NE(load.error.reason.find("HOME"), std::string::npos);
+  EXPECT_EQ(SaveDrawHistory(none, load.store, load.store.ChangeFor(313, kEntered)), none.error);
+}
+
+TEST_F(DataFolderTest, UnwritableFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  DrawStore store = BuiltInDrawStore();
+  ASSERT_EQ(CommitAndSave(store, 313, kEntered), "");
+  const std::string before = Saved();
+  ASSERT_EQ(::chmod(folder.path.c_str(), 0500), 0);
+  const std::string error = CommitAndSave(store, 313, kEntered);
+  ::chmod(folder.path.c_str(), 0700);
+  EXPECT_NE(error.find(folder.path), std::string::npos) << error;
+  EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+  EXPECT_EQ(Saved(), before);
+}
+
+// Fails the chosen operation, counted from 1 among the calls of that kind.
+class FailingFileSystem : public FileSystem {
+ public:
+  FailingFileSystem(std::string operation, int call, int error)
+      : FileSystem(false), operation_(std::move(operation)), call_(call), error_(error) {}
+
+  int MakeFolders(const std::string& path) override {
+    if (const int e = Fail("MakeFolders")) return e;
+    return FileSystem::MakeFolders(path);
+  }
+  int CreateNew(const std::string& path, int& fd) override {
+    if (const int e = Fail("CreateNew")) return e;
+    return FileSystem::CreateNew(path, fd);
+  }
+  int OpenAppend(const std::string& path, int& fd) override {
+    if (const int e = Fail("OpenAppend")) return e;
+    return FileSystem::OpenAppend(path, fd);
+  }
+  int Write(int fd, std::string_view bytes) override {
+    if (const int e = Fail("Write")) {
+      // A full disk takes part of the bytes first.
+      FileSystem::Write(fd, bytes.substr(0, bytes.size() / 2));
+      return e;
+    }
+    return FileSystem::Write(fd, bytes);
+  }
+  int Sync(int fd) override {
+    if (const int e = Fail("Sync")) return e;
+    return FileSystem::Sync(fd);
+  }
+  int Close(int fd) override {
+    const int closed = FileSystem::Close(fd);
+    if (const int e = Fail("Close")) return e;
+    return closed;
+  }
+  int SyncFolder(const std::string& path) override {
+    if (const int e = Fail("SyncFolder")) return e;
+    return FileSystem::SyncFolder(path);
+  }
+  int Link(const std::string& from, const std::string& to) override {
+    if (const int e = Fail("Link")) return e;
+    return FileSystem::Link(from, to);
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    if (const int e = Fail("Rename")) return e;
+    return FileSystem::Rename(from, to);
+  }
+
+ private:
+  int Fail(const std::string& operation) {
+    if (operation != operation_) return 0;
+    return ++calls_ == call_ ? error_ : 0;
+  }
+
+  std::string operation_;
+  int call_;
+  int error_;
+  int calls_ = 0;
+};
+
+TEST_F(DataFolderTest, InjectedFailuresLeaveThePreviousFilesWhole) {
+  struct Case {
+    const char* operation;
+    int call;
+    int error;
+    const char* reason;
+    bool saved;           // the new history is in place despite the error
+    bool backupReplaced;  // draws.csv.bak now holds the previous file
+  };
+  const Case cases[] = {
+      {"MakeFolders", 1, EACCES, "Permission denied", false, false},
+      {"CreateNew", 1, EACCES, "Permission denied", false, false},
+      {"Write", 1, ENOSPC, "No space left on device", false, false},
+      {"Sync", 1, EIO, "Input/output error", false, false},
+      {"Close", 1, EDQUOT, "quota", false, false},
+      {"Rename", 1, EROFS, "Read-only file system", false, false},
+      {"Rename", 2, EACCES, "draws.csv.bak", true, false},
+      {"SyncFolder", 1, EIO, "may not be on disk", true, true},
+      {"OpenAppend", 1, ENOSPC, "changes.log", true, true},
+      {"Write", 2, ENOSPC, "changes.log", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.call));
+    DrawStore store = BuiltInDrawStore();
+    ASSERT_EQ(CommitAndSave(store, 313, kEntered), "");
+    ASSERT_EQ(CommitAndSave(store, 313, kEntered), "");
+    const std::string previous = Saved();
+    const std::string backup = FileText(folder.File(kDrawBackupFile));
+    const std::string log = FileText(folder.File(kChangeLogFile));
+
+    FailingFileSystem failing(c.operation, c.call, c.error);
+    const std::string error = CommitAndSave(store, 312, DrawNumbers{1, 2, 3, 4, 5}, failing);
+    EXPECT_NE(error.find(folder.path), std::string::npos) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(Saved(), c.saved ? FormatDrawCsv(store.DrawHistory()) : previous);
+    EXPECT_EQ(FileText(folder.File(kDrawBackupFile)), c.backupReplaced ? previous : backup);
+    if (!c.saved) {
+      EXPECT_EQ(FileText(folder.File(kChangeLogFile)), log);
+    }
+    // No temporary file is left behind.
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"changes.log", "draws.csv", "draws.csv.bak"}));
+    std::filesystem::remove_all(folder.path);
+  }
+}
+
+TEST_F(DataFolderTest, BackupIsCopiedWhereTheFileSystemHasNoHardLinks) {
+  DrawStore store = BuiltInDrawStore();
+  ASSERT_EQ(CommitAndSave(store, 313, kEntered), "");
+  const std::string previous = Saved();
+  FailingFileSystem noLinks("Link", 1, EPERM);
+  ASSERT_EQ(CommitAndSave(store, 313, kEntered, noLinks), "");
+  EXPECT_EQ(FileText(folder.File(kDrawBackupFile)), previous);
+  EXPECT_EQ(Saved(), FormatDrawCsv(store.DrawHistory()));
+}
+
+TEST_F(DataFolderTest, SettingAsideAnUnreadableFileCanFail) {
+  ASSERT_EQ(std::filesystem::create_directories(folder.path), true);
+  WriteText(folder.File(kDrawHistoryFile), "garbage");
+  DrawStore store = BuiltInDrawStore();
+  FailingFileSystem failing("Rename", 1, EACCES);
+  const std::string error = CommitAndSave(store, 313, kEntered, failing);
+  EXPECT_NE(error.find("set aside"), std::string::npos) << error;
+  EXPECT_EQ(Saved(), "garbage");
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"draws.csv"}));
+}
+
+}  // namespace

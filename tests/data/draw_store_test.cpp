@@ -1,0 +1,224 @@
+#include "data/draw_store.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "data/draw_data.h"
+#include "data/temp_folder_fixture.h"
+
+namespace {
+
+const DrawNumbers kLatest{2, 3, 5, 9, 28};
+const DrawNumbers kEntered{4, 8, 15, 16, 23};
+
+TEST(BuiltInStore, TellingRows) {
+  const DrawStore store = BuiltInDrawStore();
+  EXPECT_EQ(store.DrawCount(), 1593);
+  EXPECT_EQ(store.LatestSlot(), 33);
+  EXPECT_EQ(store.RingPasses(), 5);
+  EXPECT_EQ(store.HistoryDraw(0), (DrawNumbers{1, 13, 24, 31, 34}));
+  EXPECT_EQ(store.HistoryDraw(1592), kLatest);
+  EXPECT_EQ(store.RecentDraw(312), kLatest);
+  EXPECT_EQ(store.RingSlot(33), kLatest);
+  EXPECT_EQ(store.RecentDraw(1), store.HistoryDraw(1281));
+  EXPECT_EQ(store.RecentDraw(313), kMissingDraw);
+  EXPECT_EQ(store.HistoryDraw(501), kMissingDraw);
+  EXPECT_EQ(store.DrawHistory().size(), 1593u);
+}
+
+TEST(BuiltInStore, UnorderedDrawKeepsItsStoredOrder) {
+  const DrawStore store = BuiltInDrawStore();
+  for (int i : {285, 416, 483}) {
+    const DrawNumbers d = store.HistoryDraw(static_cast<std::int16_t>(i));
+    EXPECT_FALSE(std::is_sorted(d.begin(), d.end())) << i;
+  }
+}
+
+TEST(BuiltInStore, RecentPositionsFollowHistory) {
+  const DrawStore store = BuiltInDrawStore();
+  for (int p = 1; p <= 312; ++p) {
+    ASSERT_EQ(store.RecentDraw(static_cast<std::int16_t>(p)),
+              store.HistoryDraw(static_cast<std::int16_t>(1593 - 313 + p)))
+        << p;
+  }
+}
+
+TEST(PeriodTable, StartsAndLengths) {
+  const std::int16_t starts[] = {0, 1, 157, 235, 277, 295, 313};
+  const std::int16_t lengths[] = {0, 312, 156, 78, 36, 18, 0};
+  for (int k = 0; k <= 6; ++k) {
+    EXPECT_EQ(PeriodStart(k), starts[k]) << k;
+    EXPECT_EQ(PeriodLength(k), lengths[k]) << k;
+  }
+}
+
+// A layout whose ring slot k holds the draw {k mod 256, k / 256, 0, 0, 1}, so
+// each recent position shows which slot it was taken from.
+std::vector<std::uint8_t> RingLayout(std::uint8_t latestSlot, std::uint8_t ringPasses) {
+  const int count = ringPasses * 312 + latestSlot;
+  std::vector<std::uint8_t> bytes{latestSlot, ringPasses, 0, 20, 132};
+  for (int k = 1; k <= 312; ++k) {
+    bytes.insert(bytes.end(),
+                 {static_cast<std::uint8_t>(k % 256), static_cast<std::uint8_t>(k / 256), 0, 0, 1});
+  }
+  bytes.resize(bytes.size() + 5u * static_cast<std::size_t>(count));
+  return bytes;
+}
+
+int SlotOf(const DrawNumbers& d) {
+  return d[0] + 256 * d[1];
+}
+
+TEST(RingWalk, StartsAfterTheLatestSlot) {
+  struct Case {
+    std::uint8_t latestSlot;
+    std::uint8_t ringPasses;
+    int firstSlot;
+  };
+  for (const Case c : {Case{33, 5, 34}, Case{255, 1, 256}, Case{1, 2, 2}}) {
+    const DrawStore store = DrawStore::FromLayout(RingLayout(c.latestSlot, c.ringPasses));
+    EXPECT_EQ(store.DrawCount(), c.ringPasses * 312 + c.latestSlot);
+    EXPECT_EQ(SlotOf(store.RecentDraw(1)), c.firstSlot);
+    EXPECT_EQ(SlotOf(store.RecentDraw(312)), c.latestSlot);
+    EXPECT_EQ(store.RecentDraw(313), kMissingDraw);
+  }
+}
+
+TEST(RingWalk, LatestSlot312StartsAtSlotOne) {
+  // A header byte cannot hold 312; a store built from 624 draws has it.
+  DrawStore store = DrawStore::FromHistory(PatternHistory(624));
+  EXPECT_EQ(store.LatestSlot(), 312);
+  EXPECT_EQ(store.RingPasses(), 1);
+  EXPECT_EQ(store.RecentDraw(1), store.RingSlot(1));
+  EXPECT_EQ(store.RecentDraw(312), store.RingSlot(312));
+  EXPECT_EQ(store.RecentDraw(312), store.HistoryDraw(623));
+}
+
+TEST(FromLayout, RefusesBytesShorterThanTheHeaderSays) {
+  std::vector<std::uint8_t> bytes = RingLayout(33, 5);
+  bytes.pop_back();
+  EXPECT_THROW(DrawStore::FromLayout(bytes), std::invalid_argument);
+  EXPECT_THROW(DrawStore::FromLayout(std::vector<std::uint8_t>{33, 5}), std::invalid_argument);
+}
+
+TEST(FromHistory, RefusesTooShortAndTooLongHistories) {
+  EXPECT_THROW(DrawStore::FromHistory(PatternHistory(311)), std::invalid_argument);
+  EXPECT_THROW(DrawStore::FromHistory(PatternHistory(kMaxDrawCount + 1)), std::invalid_argument);
+  EXPECT_EQ(DrawStore::FromHistory(PatternHistory(312)).RecentDraw(1), PatternHistory(312)[0]);
+}
+
+void ExpectRingInStep(const DrawStore& store) {
+  const int count = store.DrawCount();
+  EXPECT_EQ(store.LatestSlot(), (count - 1) % 312 + 1);
+  EXPECT_EQ(store.RingPasses(), (count - 1) / 312);
+  for (int i = count - 312; i < count; ++i) {
+    ASSERT_EQ(store.RingSlot(i % 312 + 1), store.HistoryDraw(static_cast<std::int16_t>(i))) << i;
+  }
+  for (int p = 1; p <= 312; ++p) {
+    ASSERT_EQ(store.RecentDraw(static_cast<std::int16_t>(p)),
+              store.HistoryDraw(static_cast<std::int16_t>(count - 313 + p)));
+  }
+  EXPECT_EQ(store.RecentDraw(313), kMissingDraw);
+}
+
+TEST(CommitDraw, ReplacingTheLatestChangesOnlyIt) {
+  const DrawStore before = BuiltInDrawStore();
+  DrawStore store = before;
+  EXPECT_EQ(store.CommitDraw(312, kEntered), "");
+  EXPECT_EQ(store.DrawCount(), 1593);
+  EXPECT_EQ(store.HistoryDraw(1592), kEntered);
+  EXPECT_EQ(store.RecentDraw(312), kEntered);
+  for (int i = 0; i < 1592; ++i) {
+    ASSERT_EQ(store.HistoryDraw(static_cast<std::int16_t>(i)),
+              before.HistoryDraw(static_cast<std::int16_t>(i)));
+  }
+  for (int p = 1; p < 312; ++p) {
+    ASSERT_EQ(store.RecentDraw(static_cast<std::int16_t>(p)),
+              before.RecentDraw(static_cast<std::int16_t>(p)));
+  }
+  ExpectRingInStep(store);
+}
+
+TEST(CommitDraw, ReplacingAnOlderPosition) {
+  DrawStore store = BuiltInDrawStore();
+  EXPECT_EQ(store.CommitDraw(1, kEntered), "");
+  EXPECT_EQ(store.HistoryDraw(1281), kEntered);
+  EXPECT_EQ(store.RecentDraw(1), kEntered);
+  ExpectRingInStep(store);
+}
+
+TEST(CommitDraw, AppendingMovesEveryDrawOnePosition) {
+  const DrawStore before = BuiltInDrawStore();
+  DrawStore store = before;
+  EXPECT_EQ(store.CommitDraw(313, kEntered), "");
+  EXPECT_EQ(store.DrawCount(), 1594);
+  EXPECT_EQ(store.HistoryDraw(1593), kEntered);
+  EXPECT_EQ(store.RecentDraw(312), kEntered);
+  EXPECT_EQ(store.RecentDraw(311), kLatest);
+  EXPECT_EQ(store.RecentDraw(1), before.RecentDraw(2));
+  EXPECT_EQ(store.RecentDraw(313), kMissingDraw);
+  EXPECT_EQ(store.LatestSlot(), 34);
+  EXPECT_EQ(store.RingPasses(), 5);
+  ExpectRingInStep(store);
+}
+
+TEST(CommitDraw, AppendingPastSlot312WrapsToSlotOne) {
+  DrawStore store = DrawStore::FromHistory(PatternHistory(624));
+  EXPECT_EQ(store.CommitDraw(313, kEntered), "");
+  EXPECT_EQ(store.LatestSlot(), 1);
+  EXPECT_EQ(store.RingPasses(), 2);
+  EXPECT_EQ(store.RingSlot(1), kEntered);
+  ExpectRingInStep(store);
+}
+
+TEST(CommitDraw, RefusesAndChangesNothing) {
+  struct Case {
+    std::int16_t position;
+    DrawNumbers numbers;
+  };
+  const Case cases[] = {
+      {0, kEntered},            // below the first position
+      {314, kEntered},          // beyond the next draw
+      {312, {0, 0, 0, 0, 0}},   // a missing draw cannot be entered
+      {312, {0, 3, 5, 9, 28}},  // 0 is no number
+      {312, {2, 3, 5, 9, 36}},  // above 35
+      {312, {2, 3, 5, 9, 9}},   // repeated
+      {312, {28, 9, 5, 3, 2}},  // not ascending
+      {313, {1, 2, 3, 5, 4}},   // not ascending, appended
+  };
+  for (const Case& c : cases) {
+    DrawStore store = BuiltInDrawStore();
+    EXPECT_NE(store.CommitDraw(c.position, c.numbers), "") << c.position;
+    EXPECT_EQ(store.DrawCount(), 1593);
+    EXPECT_EQ(store.HistoryDraw(1592), kLatest);
+    EXPECT_EQ(store.RecentDraw(312), kLatest);
+    EXPECT_EQ(store.LatestSlot(), 33);
+  }
+}
+
+TEST(CommitDraw, RefusesADrawPastTheCalendarsLastDay) {
+  DrawStore store = DrawStore::FromHistory(PatternHistory(kMaxDrawCount - 1));
+  EXPECT_EQ(store.CommitDraw(313, kEntered), "");  // draw index 28063, the last day
+  EXPECT_EQ(store.DrawCount(), kMaxDrawCount);
+  const std::string refused = store.CommitDraw(313, kEntered);
+  EXPECT_NE(refused.find("2081"), std::string::npos) << refused;
+  EXPECT_EQ(store.DrawCount(), kMaxDrawCount);
+  EXPECT_EQ(store.RecentDraw(313), kMissingDraw);
+  // Correcting a draw still works at the end of the calendar.
+  EXPECT_EQ(store.CommitDraw(312, DrawNumbers{1, 2, 3, 4, 5}), "");
+}
+
+TEST(ChangeFor, DescribesReplaceAndAppend) {
+  const DrawStore store = BuiltInDrawStore();
+  const DrawChange replace = store.ChangeFor(312, kEntered);
+  EXPECT_EQ(replace.index, 1592);
+  EXPECT_FALSE(replace.appended);
+  EXPECT_EQ(replace.before, kLatest);
+  EXPECT_EQ(replace.after, kEntered);
+  const DrawChange append = store.ChangeFor(313, kEntered);
+  EXPECT_EQ(append.index, 1593);
+  EXPECT_TRUE(append.appended);
+}
+
+}  // namespace

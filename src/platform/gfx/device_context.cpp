@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/gfx/font.h"
@@ -20,19 +21,16 @@ Brush DeviceContext::SelectBrush(const Brush& brush) {
   return std::exchange(brush_, brush);
 }
 
-void DeviceContext::Plot(int x, int y, Rgb c) {
-  int bx = x + area_.left;
-  int by = y + area_.top;
-  if (clip_.Contains({bx, by})) target_->SetPixel(bx, by, c);
-}
-
 void DeviceContext::FillInclusive(int x0, int y0, int x1, int y1, Rgb c) {
   Rect r = Rect{x0 + area_.left, y0 + area_.top, x1 + 1 + area_.left, y1 + 1 + area_.top}.Intersect(clip_);
   if (r.Empty()) return;
-  std::vector<Rgb>& pixels = target_->Pixels();
-  for (int y = r.top; y < r.bottom; ++y) {
-    auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * target_->Width();
-    std::fill(row + r.left, row + r.right, c);
+  Rgb* pixels = target_->Pixels().data();
+  std::ptrdiff_t stride = target_->Width();
+  Rgb* first = pixels + r.top * stride + r.left;
+  std::fill(first, first + r.Width(), c);
+  // Copying the first row is much faster than filling 3-byte pixels one by one.
+  for (int y = r.top + 1; y < r.bottom; ++y) {
+    std::memcpy(pixels + y * stride + r.left, first, sizeof(Rgb) * static_cast<std::size_t>(r.Width()));
   }
 }
 
@@ -69,24 +67,34 @@ void DeviceContext::DrawLine(Point from, Point to) {
   int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
   bool dotted = pen_.style == PenStyle::Dotted && width == 1;
   bool opaqueGaps = backgroundMode_ == BackgroundMode::Opaque;
+  // The minor offset of step i is i * minorDelta / steps rounded to nearest,
+  // halves toward the start: floor((2 i minorDelta + steps - 1) / (2 steps)),
+  // kept incrementally as a quotient and remainder.
+  int minor = 0;
+  long long remainder = steps - 1;
+  Rgb* pixels = target_->Pixels().data();
+  std::ptrdiff_t stride = target_->Width();
+  auto plot = [&](int px, int py, Rgb c) {
+    int bx = px + area_.left;
+    int by = py + area_.top;
+    if (clip_.Contains({bx, by})) pixels[by * stride + bx] = c;
+  };
   for (int i = 0; i < steps; ++i) {
-    // Exact minor offset i * minorDelta / steps, rounded to nearest, halves toward the start.
-    long long twice = 2LL * i * minorDelta + steps - 1;
-    int minor = static_cast<int>(twice / (2LL * steps)) * minorSign;
-    int x = from.x + (xMajor ? i * majorSign : minor);
-    int y = from.y + (xMajor ? minor : i * majorSign);
+    int x = from.x + (xMajor ? i * majorSign : minor * minorSign);
+    int y = from.y + (xMajor ? minor * minorSign : i * majorSign);
     if (dotted) {
       if (i % 2 == 0) {
-        Plot(x, y, pen_.color);
+        plot(x, y, pen_.color);
       } else if (opaqueGaps) {
-        Plot(x, y, backgroundColor_);
+        plot(x, y, backgroundColor_);
       }
-    } else if (width == 1) {
-      Plot(x, y, pen_.color);
-    } else if (xMajor) {
-      FillInclusive(x, y + lo, x, y + hi, pen_.color);
     } else {
-      FillInclusive(x + lo, y, x + hi, y, pen_.color);
+      for (int o = lo; o <= hi; ++o) plot(xMajor ? x : x + o, xMajor ? y + o : y, pen_.color);
+    }
+    remainder += 2LL * minorDelta;
+    if (remainder >= 2LL * steps) {
+      remainder -= 2LL * steps;
+      ++minor;
     }
   }
 }
@@ -109,18 +117,27 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
 
 void DeviceContext::TextOut(int x, int y, std::string_view text) {
   const Font& font = *font_;
-  int height = font.Height();
   bool opaque = backgroundMode_ == BackgroundMode::Opaque;
+  Rgb* pixels = target_->Pixels().data();
+  std::ptrdiff_t stride = target_->Width();
+  int bx = x + area_.left;
+  int by = y + area_.top;
   for (char ch : text) {
     auto c = static_cast<unsigned char>(ch);
     int advance = font.Advance(c);
-    if (opaque) FillInclusive(x, y, x + advance - 1, y + height - 1, backgroundColor_);
-    for (int gy = 0; gy < height; ++gy) {
-      for (int gx = 0; gx < advance; ++gx) {
-        if (font.Ink(c, gx, gy)) Plot(x + gx, y + gy, textColor_);
+    Rect cell = Rect{bx, by, bx + advance, by + font.Height()}.Intersect(clip_);
+    for (int row = cell.top; row < cell.bottom; ++row) {
+      const std::uint8_t* ink = font.InkRow(c, row - by);
+      Rgb* out = pixels + row * stride;
+      for (int col = cell.left; col < cell.right; ++col) {
+        if (ink[col - bx] != 0) {
+          out[col] = textColor_;
+        } else if (opaque) {
+          out[col] = backgroundColor_;
+        }
       }
     }
-    x += advance;
+    bx += advance;
   }
 }
 

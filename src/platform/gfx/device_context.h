@@ -101,7 +101,6 @@ class DeviceContext {
   const Rect& Area() const { return area_; }
 
  private:
-  void Plot(int x, int y, Rgb c);
   void DrawLine(Point from, Point to);
   // Fills [x0,x1] by [y0,y1] inclusive, in context coordinates, clipped.
   void FillInclusive(int x0, int y0, int x1, int y1, Rgb c);

@@ -81,7 +81,7 @@ Font Font::LoadFile(const std::string& path, int pixelHeight) {
     const FT_Bitmap& bm = slot->bitmap;
     Glyph& g = font.glyphs_[static_cast<std::size_t>(c)];
     g.advance = static_cast<int>(slot->advance.x >> 6);
-    g.ink.assign(static_cast<std::size_t>(g.advance * pixelHeight), false);
+    g.ink.assign(static_cast<std::size_t>(g.advance * pixelHeight), 0);
     int top = ascent - slot->bitmap_top;
     for (unsigned row = 0; row < bm.rows; ++row) {
       for (unsigned col = 0; col < bm.width; ++col) {
@@ -91,7 +91,7 @@ Font Font::LoadFile(const std::string& path, int pixelHeight) {
         int x = slot->bitmap_left + static_cast<int>(col);
         int y = top + static_cast<int>(row);
         if (on && x >= 0 && x < g.advance && y >= 0 && y < pixelHeight) {
-          g.ink[static_cast<std::size_t>(y * g.advance + x)] = true;
+          g.ink[static_cast<std::size_t>(y * g.advance + x)] = 1;
         }
       }
     }
@@ -99,7 +99,7 @@ Font Font::LoadFile(const std::string& path, int pixelHeight) {
   // The figure space is a blank cell exactly as wide as a digit.
   Glyph& figure = font.glyphs_[static_cast<unsigned char>(kFigureSpace)];
   figure.advance = font.glyphs_['0'].advance;
-  figure.ink.assign(static_cast<std::size_t>(figure.advance * pixelHeight), false);
+  figure.ink.assign(static_cast<std::size_t>(figure.advance * pixelHeight), 0);
   return font;
 }
 
@@ -115,5 +115,10 @@ int Font::TextWidth(std::string_view text) const {
 
 bool Font::Ink(unsigned char c, int x, int y) const {
   const Glyph& g = glyphs_[c];
-  return g.ink[static_cast<std::size_t>(y * g.advance + x)];
+  return g.ink[static_cast<std::size_t>(y * g.advance + x)] != 0;
+}
+
+const std::uint8_t* Font::InkRow(unsigned char c, int y) const {
+  const Glyph& g = glyphs_[c];
+  return g.ink.data() + static_cast<std::ptrdiff_t>(y) * g.advance;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,11 +29,13 @@ class Font {
   int TextWidth(std::string_view text) const;
   // Whether pixel (x,y) of glyph c (x < Advance(c), y < Height()) is ink.
   bool Ink(unsigned char c, int x, int y) const;
+  // Row y of glyph c: Advance(c) entries, non-zero where there is ink.
+  const std::uint8_t* InkRow(unsigned char c, int y) const;
 
  private:
   struct Glyph {
     int advance = 0;
-    std::vector<bool> ink;  // advance * height, row-major
+    std::vector<std::uint8_t> ink;  // advance * height, row-major, 1 = ink
   };
   int height_ = 0;
   std::vector<Glyph> glyphs_;  // 256 entries

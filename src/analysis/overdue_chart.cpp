@@ -47,3 +47,9 @@ OverdueChart ComputeOverdueChart(const RecentDrawTable& recent) {
   }
   return chart;
 }
+
+std::int16_t OverdueScale(double hi) {
+  if (hi <= 0.0) return 1;
+  const auto scale = static_cast<std::int16_t>(std::trunc(std::min(kChartHeight / hi, kLargestScale)));
+  return scale == 0 ? 1 : scale;
+}

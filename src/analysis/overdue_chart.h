@@ -14,6 +14,9 @@ struct OverdueChart {
   std::array<std::int16_t, 36> barHeight{};  // [1..35], multiples of 4
 };
 
-// When every score is the same after the shift (a range of zero), scale is 1
-// and every bar has height 0.
 OverdueChart ComputeOverdueChart(const RecentDrawTable& recent);
+
+// Pixels per unit of score for the range hi of the shifted scores:
+// Trunc(331.0 / hi), at least 1 and at most 32767. A range of zero (every
+// score the same) gives 1, so every bar has height 0.
+std::int16_t OverdueScale(double hi);

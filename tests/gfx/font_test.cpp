@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 TEST(SystemFont, HasTheMetricsTheLayoutsWereMadeFor) {
@@ -59,4 +60,35 @@ TEST(FontFile, MissingFileNamesTheFileAndThePackage) {
 
 TEST(FontFile, AStrikeOfAnotherHeightIsRefused) {
   EXPECT_THROW((void)Font::LoadFile("/usr/share/wine/fonts/vgasys.fon", 13), FontError);
+}
+
+// Font::System() loads once per process, so these run it in a fresh child.
+TEST(SystemFontDeathTest, MissingFileNamesThePackage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("CASH5_FONT", "/nonexistent/system.fon", 1);
+        try {
+          (void)Font::System();
+        } catch (const FontError& e) {
+          std::fputs(e.what(), stderr);
+          std::exit(3);
+        }
+        std::exit(0);
+      },
+      testing::ExitedWithCode(3), "/nonexistent/system\\.fon.*fonts-wine");
+}
+
+TEST(SystemFontDeathTest, EnvironmentOverridesTheFile) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // Another 16-pixel font of the same package, with other widths.
+  const std::string other = "/usr/share/wine/fonts/sseriff.fon";
+  int otherWidth = Font::LoadFile(other, 16).TextWidth("Tested Number:");
+  ASSERT_NE(otherWidth, 103);
+  EXPECT_EXIT(
+      {
+        setenv("CASH5_FONT", other.c_str(), 1);
+        std::exit(Font::System().TextWidth("Tested Number:") == otherWidth ? 4 : 5);
+      },
+      testing::ExitedWithCode(4), "");
 }

@@ -50,8 +50,8 @@ enum class BackgroundMode { Transparent, Opaque };
 //   corners. The brush fills l+1..r-2 by t+1..b-2 first and the outline is
 //   drawn over it; a null brush leaves the inside alone. The outline is always
 //   solid. Box (1,1)-(637,439) width 3: outline x 0..2 and 635..637, y 0..2 and
-//   437..439; inside x 3..634, y 3..436. A rectangle with r <= l or b <= t
-//   draws nothing (the corners may be given in either order).
+//   437..439; inside x 3..634, y 3..436. The corners may come in either
+//   order; a rectangle whose corners share an x or a y draws nothing.
 // - Text: each character is a cell of the glyph's advance by the font height
 //   with its top-left corner at the pen point; with an opaque background the
 //   whole cell is filled with the background colour, then the glyph's ink is

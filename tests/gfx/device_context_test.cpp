@@ -214,6 +214,12 @@ TEST(Clipping, NothingLeavesTheAreaOrTheBitmap) {
          dc.FillRect({-1, 1, 2, 9}, kArtRed);
        }),
        {"........", "........", "..##....", "..##....", "........"}},
+      {"clip narrowed within the area",
+       inArea([](DeviceContext& dc) {
+         dc.IntersectClip({1, 1, 3, 9});
+         dc.FillRect({-5, -5, 50, 50}, kArtRed);
+       }),
+       {"........", "........", "...##...", "...##...", "........"}},
       {"area partly outside the bitmap",
        [](DeviceContext& outer) {
          DeviceContext dc(outer.Target(), {5, 3, 12, 9}, outer.GetFont());

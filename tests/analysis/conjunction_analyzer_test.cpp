@@ -1,0 +1,265 @@
+#include "analysis/conjunction_analyzer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/conjunction_analyzer_picture.h"
+#include "recent_fixture.h"
+#include "support/golden.h"
+
+namespace {
+
+constexpr std::string_view kCaption = "Conjunction Analyzer";
+
+TEST(ConjunctionClick, MapsTheClickAreaToColumns) {
+  const struct {
+    std::int16_t x;
+    std::int16_t y;
+    std::optional<std::int16_t> number;
+  } cases[] = {
+      {56, 200, std::nullopt},
+      {57, 200, 1},
+      {72, 200, 1},
+      {73, 200, 2},
+      {616, 200, 35},
+      {617, 200, std::nullopt},
+      {300, 30, std::nullopt},
+      {300, 31, 16},
+      {300, 392, 16},
+      {300, 393, std::nullopt},
+      {-5, -5, std::nullopt},
+      {1000, 200, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    EXPECT_EQ(ConjunctionClickNumber(c.x, c.y), c.number);
+    const std::int16_t clickX = ConjunctionClickX(c.x, c.y);
+    EXPECT_EQ(clickX, c.number ? c.x : kNoConjunctionClick);
+    // The paint takes the number from the pending click, or keeps the tested number.
+    EXPECT_EQ(ApplyConjunctionClick(clickX, 9), c.number.value_or(9));
+  }
+  // Column n spans x 16n + 41 .. 16n + 56.
+  for (std::int16_t n = 1; n <= 35; ++n) {
+    EXPECT_EQ(ConjunctionClickNumber(16 * n + 41, 100), n);
+    EXPECT_EQ(ConjunctionClickNumber(16 * n + 56, 100), n);
+  }
+}
+
+// An accepted click stays pending, so every later paint takes the same
+// number again, whatever the tested number was set to meanwhile.
+TEST(ConjunctionClick, PendingClickHoldsAcrossPaints) {
+  const std::int16_t clickX = ConjunctionClickX(100, 100);
+  EXPECT_EQ(ApplyConjunctionClick(clickX, 1), 3);
+  EXPECT_EQ(ApplyConjunctionClick(clickX, 20), 3);
+  EXPECT_EQ(ApplyConjunctionClick(kNoConjunctionClick, 20), 20);
+}
+
+TEST(ComputeConjunctionChart, CountsTheDrawsWithTheTestedNumber) {
+  const RecentDrawTable pins = FixtureRecent("regression_pins.csv");
+  const struct {
+    std::int16_t number;
+    std::int16_t period;
+    std::int16_t timesDrawn;
+  } cases[] = {{35, 5, 3}, {34, 5, 0}, {32, 5, 1}, {32, 1, 2}, {33, 5, 18}, {33, 4, 18}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.number) + " period " + std::to_string(c.period));
+    const ConjunctionChart chart = ComputeConjunctionChart(pins, c.period, c.number);
+    EXPECT_EQ(chart.timesDrawn, c.timesDrawn);
+    EXPECT_EQ(chart.count[c.number], 0);
+    EXPECT_EQ(chart.barHeight[c.number], 0);
+    EXPECT_EQ(std::accumulate(chart.count.begin(), chart.count.end(), 0), 4 * c.timesDrawn);
+  }
+  // The tested number's own count (18) takes no part in highest.
+  EXPECT_LT(ComputeConjunctionChart(pins, 5, 33).highest, 18);
+}
+
+TEST(ComputeConjunctionChart, ScalesTheSpreadOfTheOtherCounts) {
+  const struct {
+    const char* fixture;
+    std::int16_t period;
+    std::int16_t number;
+    std::int16_t highest;
+    std::int16_t lowest;
+    std::int16_t pixelsPerCount;
+    std::int16_t labelEvery;
+  } cases[] = {
+      // Not drawn in the period: all counts 0.
+      {"regression_pins.csv", 5, 34, 1, 0, 317, 1},
+      // All 34 counts 2 (left open by the period table): scaled as if highest were 3.
+      {"conjunction_even.csv", 5, 1, 2, 2, 317, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const ConjunctionChart chart = ComputeConjunctionChart(FixtureRecent(c.fixture), c.period, c.number);
+    EXPECT_EQ(chart.highest, c.highest);
+    EXPECT_EQ(chart.lowest, c.lowest);
+    EXPECT_EQ(chart.pixelsPerCount, c.pixelsPerCount);
+    EXPECT_EQ(chart.labelEvery, c.labelEvery);
+    for (int n = 1; n <= 35; ++n) EXPECT_EQ(chart.barHeight[n], 0) << n;
+  }
+}
+
+// For valid draws the 34 counts add up to four per drawing, in every period.
+TEST(ComputeConjunctionChart, BuiltInDataAddsUp) {
+  for (std::int16_t p = 1; p <= 5; ++p) {
+    for (std::int16_t t = 1; t <= 35; ++t) {
+      const ConjunctionChart chart = ComputeConjunctionChart(BuiltInRecent(), p, t);
+      ASSERT_EQ(std::accumulate(chart.count.begin(), chart.count.end(), 0), 4 * chart.timesDrawn)
+          << p << " " << t;
+      for (int n = 1; n <= 35; ++n) {
+        if (n == t) continue;
+        ASSERT_EQ(chart.barHeight[n], (chart.count[n] - chart.lowest) * chart.pixelsPerCount);
+      }
+    }
+  }
+}
+
+std::vector<std::string> Paint(const RecentDrawTable& recent, std::int16_t period, std::int16_t number) {
+  return PaintLog(kCaption,
+                  [&](Canvas& canvas) { PaintConjunctionAnalyzer(canvas, recent, period, number); });
+}
+
+std::string LabelPart(int n, int part) {
+  const std::string label = (n < 10 ? " " : "") + std::to_string(n);
+  return label.substr(static_cast<std::size_t>(part), 1);
+}
+
+// The tested number not drawn in the period: the whole log, step by step.
+TEST(PaintConjunctionAnalyzer, UndrawnTestedNumber) {
+  const std::vector<std::string> log = Paint(FixtureRecent("regression_pins.csv"), 5, 34);
+  std::vector<std::string> expected{
+      R"({"op":"open","win":"Conjunction Analyzer","kind":"paint"})",
+      R"({"op":"Box","left":1,"top":1,"right":637,"bottom":439,"width":3,"rgb":[255,0,0]})",
+      LineJson(38, 357, 630, 357, "solid", 3, Colour::kDarkGreen),
+  };
+  for (int n = 1; n <= 35; ++n) {
+    const Rgb colour = n == 34 ? Colour::kYellow : Colour::kDarkRed;
+    expected.push_back(n == 34 ? R"({"op":"TextColor","rgb":[255,255,0]})"
+                               : R"({"op":"TextColor","rgb":[127,0,0]})");
+    expected.push_back(TextJson(16 * n + 45, 363, LabelPart(n, 0), colour));
+    expected.push_back(TextJson(16 * n + 45, 376, LabelPart(n, 1), colour));
+  }
+  const std::vector<std::string> middle{
+      LineJson(40, 5, 40, 356, "solid", 3, Colour::kDarkGreen),
+      R"({"op":"TextColor","rgb":[127,0,0]})",
+      TextJson(230, 5, "Past 3 Weeks - 18 Draws", Colour::kDarkRed),
+      R"({"op":"TextColor","rgb":[255,255,0]})",
+      TextJson(480, 5, "34", Colour::kYellow),
+      TextJson(558, 5, "  0", Colour::kYellow),
+      R"({"op":"TextColor","rgb":[127,0,127]})",
+      TextJson(420, 5, "Number:", Colour::kPurple),
+      TextJson(510, 5, "Drawn:", Colour::kPurple),
+      TextJson(590, 5, "Times", Colour::kPurple),
+      TextJson(8, 30, "  1", Colour::kPurple),
+      LineJson(36, 38, 40, 38, "solid", 1, Colour::kPurple),
+      TextJson(8, 348, "  0", Colour::kPurple),
+  };
+  expected.insert(expected.end(), middle.begin(), middle.end());
+  for (int n = 35; n >= 1; --n) {
+    if (n != 34)
+      expected.push_back(LineJson(16 * n + 49, 355, 16 * n + 49, 356, "solid", 3, Colour::kDarkBlue));
+  }
+  EXPECT_EQ(log, expected);
+}
+
+TEST(PaintConjunctionAnalyzer, HeaderWordAndCaptionPerPeriod) {
+  const RecentDrawTable pins = FixtureRecent("regression_pins.csv");
+  const struct {
+    std::int16_t period;
+    std::int16_t number;
+    const char* caption;
+    const char* times;
+    const char* word;
+  } cases[] = {
+      {5, 32, "Past 3 Weeks - 18 Draws", "  1", "Time"},
+      {4, 32, "Past 6 Weeks - 36 Draws", "  1", "Time"},
+      {1, 32, "Past Year - 312 Draws", "  2", "Times"},
+      {5, 35, "Past 3 Weeks - 18 Draws", "  3", "Times"},
+      {2, 33, "Past 6 Months - 156 Draws", " 18", "Times"},
+      {3, 33, "Past 3 Months - 78 Draws", " 18", "Times"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.number) + " period " + std::to_string(c.period));
+    const std::vector<std::string> log = Paint(pins, c.period, c.number);
+    auto has = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); };
+    EXPECT_TRUE(has(TextJson(230, 5, c.caption, Colour::kDarkRed)));
+    EXPECT_TRUE(has(TextJson(558, 5, c.times, Colour::kYellow)));
+    EXPECT_TRUE(has(TextJson(590, 5, c.word, Colour::kPurple)));
+    // No bar in the tested number's column; one in each of the 34 others.
+    const std::string x = std::to_string(16 * c.number + 49);
+    EXPECT_TRUE(LinesWith(log, {"\"x1\":" + x + ",\"y1\":355,"}).empty());
+    EXPECT_EQ(LinesWith(log, {R"("y1":355,)", R"("width":3,"rgb":[0,0,127])"}).size(), 34u);
+  }
+}
+
+// 1 in every draw, 2 beside it only five times, the others about 38 times:
+// a spread of 33, so 9 pixels per count and every second value labelled.
+RecentDrawTable WideSpread() {
+  RecentDrawTable recent = MissingRecent();
+  int next = 0;
+  for (int i = 1; i <= kRecentCount; ++i) {
+    DrawNumbers& draw = recent[static_cast<std::size_t>(i)];
+    draw[0] = 1;
+    std::size_t slot = 1;
+    if (i <= 5) draw[slot++] = 2;
+    while (slot < 5) draw[slot++] = static_cast<std::uint8_t>(3 + next++ % 33);
+  }
+  return recent;
+}
+
+// Ticks stand only at labelled values below 340 pixels; each bar above
+// lowest has a guide from x 44 to its top.
+TEST(PaintConjunctionAnalyzer, TicksOnlyAtLabelledValues) {
+  const RecentDrawTable wide = WideSpread();
+  ASSERT_EQ(ComputeConjunctionChart(wide, 1, 1).labelEvery, 2);
+  const struct {
+    const RecentDrawTable* recent;
+    std::int16_t period;
+    std::int16_t number;
+  } cases[] = {{&wide, 1, 1},
+               {&BuiltInRecent(), 1, 11},
+               {&BuiltInRecent(), 2, 11},
+               {&BuiltInRecent(), 3, 11},
+               {&BuiltInRecent(), 4, 11},
+               {&BuiltInRecent(), 5, 11}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.period);
+    const ConjunctionChart chart = ComputeConjunctionChart(*c.recent, c.period, c.number);
+    const std::vector<std::string> log = Paint(*c.recent, c.period, c.number);
+    std::vector<std::string> ticks;
+    for (int k = 1; k * chart.pixelsPerCount < 360; ++k) {
+      const int y = k * chart.pixelsPerCount;
+      if ((chart.lowest + k) % chart.labelEvery == 0 && y < 340) {
+        ticks.push_back(LineJson(36, 355 - y, 40, 355 - y, "solid", 1, Colour::kPurple));
+      }
+    }
+    EXPECT_EQ(LinesWith(log, {R"("x1":36,)"}), ticks);
+    int guides = 0;
+    for (int n = 1; n <= 35; ++n) {
+      if (n == c.number || chart.count[n] == chart.lowest) continue;
+      ++guides;
+      const int top = 355 - chart.barHeight[n];
+      EXPECT_EQ(LinesWith(log, {LineJson(44, top, 16 * n + 49, top, "dotted", 1, Colour::kMagenta)}).size(),
+                1u);
+    }
+    EXPECT_EQ(LinesWith(log, {R"("style":"dotted")"}).size(), static_cast<std::size_t>(guides));
+  }
+  // The wide spread: labelled values 6, 8, ... 42 at 9, 27, ... 333 pixels.
+  const std::vector<std::string> wideLog = Paint(wide, 1, 1);
+  EXPECT_EQ(LinesWith(wideLog, {R"("x1":36,)"}).size(), 19u);
+  EXPECT_NE(std::find(wideLog.begin(), wideLog.end(), TextJson(8, 338, "  6", Colour::kPurple)),
+            wideLog.end());
+}
+
+TEST(PaintConjunctionAnalyzer, MatchesGolden) {
+  const Bitmap picture =
+      PaintPicture(kCaption, [](Canvas& canvas) { PaintConjunctionAnalyzer(canvas, BuiltInRecent(), 1, 1); });
+  ExpectMatchesGolden(picture, "tests/analysis/golden/conjunction_analyzer.png");
+}
+
+}  // namespace

@@ -22,6 +22,10 @@ extern const std::array<std::int16_t, 13> MonthLengths;    // [1..12]
 extern const std::string_view DayNumberLine;               // " 1 2 3 ... 31"
 
 DrawDate DateOfDraw(std::int16_t index);
+// The date of the draw after the one on date: the next day, Monday after a
+// Saturday. DateOfNextDraw(DateOfDraw(i)) == DateOfDraw(i + 1), without the
+// day count, for walking through a whole history.
+DrawDate DateOfNextDraw(const DrawDate& date);
 std::int16_t DaysInMonth(std::int16_t year, std::int16_t month);
 std::int16_t FirstWeekdayOfMonth(std::int16_t year, std::int16_t month);  // 1 = Sunday .. 7
 

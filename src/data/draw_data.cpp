@@ -67,9 +67,11 @@ class Saver {
     if (std::string error = WriteWhole(newFile, FormatDrawCsv(store.DrawHistory())); !error.empty()) {
       return error;
     }
+    // The previous file is linked under a temporary name first and takes the
+    // backup's name only once the new file is in place, so a failure before
+    // that leaves draws.csv and draws.csv.bak as they were. Where the file
+    // system has no hard links, a flushed copy of its bytes does as well.
     if (previousReadable) {
-      // A hard link keeps the previous file itself; where the file system has
-      // none, a flushed copy of its bytes does as well.
       fs_.Remove(newBackup);
       if (fs_.Link(current, newBackup) != 0) {
         if (std::string error = WriteWhole(newBackup, previous.bytes); !error.empty()) {
@@ -77,15 +79,18 @@ class Saver {
           return error;
         }
       }
-      if (const int e = fs_.Rename(newBackup, backupFile); e != 0) {
-        fs_.Remove(newBackup);
-        fs_.Remove(newFile);
-        return Failure(std::string(kDrawBackupFile) + " cannot be written: " + Reason(e));
-      }
     }
     if (const int e = fs_.Rename(newFile, current); e != 0) {
       fs_.Remove(newFile);
+      if (previousReadable) fs_.Remove(newBackup);
       return Failure(std::string(kDrawHistoryFile) + " cannot be replaced: " + Reason(e));
+    }
+    if (previousReadable) {
+      if (const int e = fs_.Rename(newBackup, backupFile); e != 0) {
+        fs_.Remove(newBackup);
+        return Failure("the draws were saved, but the previous file cannot be kept as " +
+                       std::string(kDrawBackupFile) + ": " + Reason(e));
+      }
     }
     if (const int e = fs_.SyncFolder(folder_.path); e != 0) {
       return Failure("the new " + std::string(kDrawHistoryFile) + " may not be on disk: " + Reason(e));

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -116,9 +117,71 @@ std::string CheckRow(const std::array<std::string_view, 6>& fields, int index, D
   return {};
 }
 
-void AppendTwoDigits(std::string& out, int value) {
-  out += static_cast<char>('0' + value / 10);
-  out += static_cast<char>('0' + value % 10);
+void WriteTwoDigits(char* out, int value) {
+  out[0] = static_cast<char>('0' + value / 10);
+  out[1] = static_cast<char>('0' + value % 10);
+}
+
+// The ISO date text "YYYY-MM-DD" of draw 0, 1, 2, ... in turn; only the parts
+// that change are written again, since a whole history is walked this way.
+class IsoDateWalk {
+ public:
+  IsoDateWalk() : date_(DateOfDraw(0)) {
+    WriteTwoDigits(text_, date_.year / 100);
+    WriteTwoDigits(text_ + 2, date_.year % 100);
+    text_[4] = '-';
+    WriteTwoDigits(text_ + 5, date_.month);
+    text_[7] = '-';
+    WriteTwoDigits(text_ + 8, date_.day);
+  }
+
+  void Next() {
+    const DrawDate next = DateOfNextDraw(date_);
+    if (next.year != date_.year) {
+      WriteTwoDigits(text_, next.year / 100);
+      WriteTwoDigits(text_ + 2, next.year % 100);
+    }
+    if (next.month != date_.month) WriteTwoDigits(text_ + 5, next.month);
+    WriteTwoDigits(text_ + 8, next.day);
+    date_ = next;
+  }
+
+  const char* Text() const { return text_; }
+  static constexpr std::size_t kSize = 10;
+
+ private:
+  DrawDate date_;
+  char text_[kSize];
+};
+
+// Reads a well-formed row of the date expected without building any text.
+// It accepts no row that CheckRow refuses; a row it does not accept goes to
+// CheckRow, which says what is wrong.
+bool ReadWellFormedRow(std::string_view row, const char* expectedDate, DrawNumbers& numbers) {
+  if (row.size() < 20 || std::memcmp(row.data(), expectedDate, 10) != 0) return false;
+  std::size_t pos = 10;
+  std::uint64_t seen = 0;
+  int zeros = 0;
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    if (pos >= row.size() || row[pos] != ',') return false;
+    ++pos;
+    int digits = 0;
+    int value = 0;
+    while (pos < row.size() && digits < 3 && row[pos] >= '0' && row[pos] <= '9') {
+      value = value * 10 + (row[pos] - '0');
+      ++pos;
+      ++digits;
+    }
+    if (digits == 0 || digits > 2 || value > 35) return false;
+    if (value == 0) {
+      ++zeros;
+    } else {
+      if ((seen >> value) & 1u) return false;
+      seen |= std::uint64_t{1} << value;
+    }
+    numbers[k] = static_cast<std::uint8_t>(value);
+  }
+  return pos == row.size() && (zeros == 0 || zeros == 5);
 }
 
 }  // namespace
@@ -148,6 +211,7 @@ DrawFileContents ParseDrawCsv(std::string_view text, std::string_view fileName) 
   DrawFileContents result;
   result.history.reserve(parser.text.size() / 20);
   std::array<std::string_view, 6> fields;
+  IsoDateWalk date;
   while (!parser.AtEnd()) {
     const std::string_view row = parser.NextLine();
     if (row.empty()) {
@@ -160,14 +224,17 @@ DrawFileContents ParseDrawCsv(std::string_view text, std::string_view fileName) 
       return parser.Fail(parser.line,
                          "more than 28064 draws; the calendar ends with draw 28064 on 2081-09-16");
     }
-    const std::size_t count = SplitRow(row, fields);
-    if (count != fields.size()) {
-      return parser.Fail(parser.line,
-                         "expected 6 fields (date,n1,n2,n3,n4,n5), found " + std::to_string(count));
-    }
+    if (index > 0) date.Next();
     DrawNumbers numbers;
-    std::string reason = CheckRow(fields, index, numbers);
-    if (!reason.empty()) return parser.Fail(parser.line, std::move(reason));
+    if (!ReadWellFormedRow(row, date.Text(), numbers)) {
+      const std::size_t count = SplitRow(row, fields);
+      if (count != fields.size()) {
+        return parser.Fail(parser.line,
+                           "expected 6 fields (date,n1,n2,n3,n4,n5), found " + std::to_string(count));
+      }
+      std::string reason = CheckRow(fields, index, numbers);
+      if (!reason.empty()) return parser.Fail(parser.line, std::move(reason));
+    }
     result.history.push_back(numbers);
   }
   if (result.history.size() < static_cast<std::size_t>(kRecentCount)) {
@@ -178,27 +245,27 @@ DrawFileContents ParseDrawCsv(std::string_view text, std::string_view fileName) 
 }
 
 std::string FormatDrawCsv(std::span<const DrawNumbers> history) {
+  // Written into a buffer sized for the longest rows, then cut to length.
+  constexpr std::size_t kLongestRow = 10 + 5 * 3 + 1;
   std::string out;
-  out.reserve(64 + history.size() * 26);
-  out += kTitleLine;
-  out += '\n';
-  out += kDrawFileHeader;
-  out += '\n';
-  for (std::size_t i = 0; i < history.size(); ++i) {
-    const DrawDate date = DateOfDraw(static_cast<std::int16_t>(i));
-    AppendTwoDigits(out, date.year / 100);
-    AppendTwoDigits(out, date.year % 100);
-    out += '-';
-    AppendTwoDigits(out, date.month);
-    out += '-';
-    AppendTwoDigits(out, date.day);
-    for (std::uint8_t n : history[i]) {
-      out += ',';
-      if (n >= 10) out += static_cast<char>('0' + n / 10);
-      out += static_cast<char>('0' + n % 10);
-    }
-    out += '\n';
+  out.resize(kTitleLine.size() + kDrawFileHeader.size() + 2 + history.size() * kLongestRow);
+  char* at = out.data();
+  for (std::string_view line : {kTitleLine, kDrawFileHeader}) {
+    at = std::copy(line.begin(), line.end(), at);
+    *at++ = '\n';
   }
+  IsoDateWalk date;
+  for (std::size_t i = 0; i < history.size(); ++i) {
+    if (i > 0) date.Next();
+    at = std::copy_n(date.Text(), IsoDateWalk::kSize, at);
+    for (std::uint8_t n : history[i]) {
+      *at++ = ',';
+      if (n >= 10) *at++ = static_cast<char>('0' + n / 10);
+      *at++ = static_cast<char>('0' + n % 10);
+    }
+    *at++ = '\n';
+  }
+  out.resize(static_cast<std::size_t>(at - out.data()));
   return out;
 }
 

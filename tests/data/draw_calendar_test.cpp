@@ -40,6 +40,14 @@ TEST(DateOfDraw, AgreesWithTheSystemCalendarOverTheWholeRange) {
   }
 }
 
+TEST(DateOfNextDraw, StepsLikeTheDayCount) {
+  DrawDate date = DateOfDraw(0);
+  for (int i = 1; i <= kLastCalendarIndex; ++i) {
+    date = DateOfNextDraw(date);
+    ASSERT_EQ(date, DateOfDraw(static_cast<std::int16_t>(i))) << i;
+  }
+}
+
 TEST(Calendar, MonthLengthsAndFirstWeekdays) {
   EXPECT_EQ(DaysInMonth(2000, 2), 29);
   EXPECT_EQ(DaysInMonth(1997, 2), 28);

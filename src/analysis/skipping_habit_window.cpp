@@ -1,0 +1,25 @@
+#include "analysis/skipping_habit_window.h"
+
+#include "analysis/skipping_habit_picture.h"
+#include "ui/canvas.h"
+#include "ui/command_ids.h"
+#include "ui/program_state.h"
+#include "ui/resources.h"
+
+TSkippingHabitWindow::TSkippingHabitWindow(TWindow* parent, std::string caption)
+    : TAnalyzerWindow(parent, std::move(caption), 9) {
+  AddButton(Id::kNumberDown, "Number DN", 7, 395, 208, 40);
+  AddButton(Id::kNumberUp, "Number UP", 215, 395, 208, 40);
+  AddButton(Id::kExit, "Exit", 423, 395, 209, 40);
+  SetCommonAttributes();
+  Program().timePeriod = 1;
+  SetMenu(LoadMenuResource("menu9"));
+}
+
+void TSkippingHabitWindow::Paint(DeviceContext& dc, const Rect&) {
+  {
+    Canvas canvas(dc, CanvasKind::Paint, Caption(), Program().drawLog);
+    PaintSkippingHabitStatic(canvas);
+  }
+  RedrawSkipTableCommand(Message::Command(Cm::kRedrawSkipTable));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "data/data_folder.h"
+#include "data/instance_lock.h"
+#include "platform/win/application.h"
+
+// The application "TK". Its one decision is to make the main window, and
+// only when no other instance of the program runs on the same data folder.
+class TLottoApp : public TApplication {
+ public:
+  // The data folder holds the instance lock and the saved history.
+  explicit TLottoApp(DataFolder folder);
+
+  // Takes the data folder's instance lock, once; true when another instance
+  // holds it, and the program then ends at once.
+  bool AnotherInstanceRunning();
+
+  void InitMainWindow() override;
+
+ private:
+  DataFolder folder_;
+  std::optional<InstanceLock> lock_;
+};

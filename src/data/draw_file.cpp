@@ -187,6 +187,7 @@ bool ReadWellFormedRow(std::string_view row, const char* expectedDate, DrawNumbe
 }  // namespace
 
 std::string DrawFileError::Message() const {
+  if (file.empty()) return reason;
   std::string message = file;
   if (line > 0) message += ", line " + std::to_string(line);
   message += ": ";

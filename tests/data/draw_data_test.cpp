@@ -178,6 +178,7 @@ TEST(NoDataFolder, LoadsBuiltInAndSaveSaysWhy) {
   EXPECT_EQ(load.store.DrawCount(), 1593);
   EXPECT_FALSE(load.fromSavedHistory);
   EXPECT_NE(load.error.reason.find("HOME"), std::string::npos);
+  EXPECT_EQ(load.error.Message(), none.error);
   EXPECT_EQ(SaveDrawHistory(none, load.store, load.store.ChangeFor(313, kEntered)), none.error);
 }
 

@@ -145,6 +145,14 @@ void Canvas::Text(int x, int y, std::string_view text, int count) {
   }
 }
 
+void Canvas::TextInField(int x, int y, std::string_view text, int fieldRight) {
+  Text(x, y, text);
+  const Font& font = dc_.GetFont();
+  const int textRight = x + font.TextWidth(text);
+  if (textRight < fieldRight)
+    dc_.FillRect({textRight, y, fieldRight, y + font.Height()}, dc_.BackgroundColor());
+}
+
 void Canvas::Blit(int x, int y, const Bitmap& bitmap) {
   dc_.CopyBitmap(x, y, bitmap);
   if (log_ != nullptr) {

@@ -34,6 +34,11 @@ class Canvas {
   // Draws the first `count` characters of `text`.
   void Text(int x, int y, std::string_view text, int count);
   void Text(int x, int y, std::string_view text) { Text(x, y, text, static_cast<int>(text.size())); }
+  // A text redrawn in place over a predecessor that may have reached further
+  // right: drawn whole, and its text row filled with the background on to
+  // fieldRight (exclusive), so no ink of an earlier text is left in the field.
+  // Logged as the plain Text it draws.
+  void TextInField(int x, int y, std::string_view text, int fieldRight);
   void Blit(int x, int y, const Bitmap& bitmap);
 
   // A run of strokes drawn with one pen made for the run (logged as one Line

@@ -5,7 +5,6 @@
 #include "data/draw_calendar.h"
 #include "platform/gfx/font.h"
 #include "ui/canvas.h"
-#include "ui/field_text_picture.h"
 #include "ui/palette.h"
 
 namespace {
@@ -53,19 +52,17 @@ void PaintCalendar(Canvas& canvas, int viewState) {
 }
 
 SelectedDate DrawDateArea(Canvas& canvas, const DrawStore& store, int viewState, const DateCursor& cursor) {
-  const Font& font = canvas.Context().GetFont();
   const DrawDate d = DateOfDraw(cursor.drawCursor);
   SelectedDate selected;
 
   selected.selectedDateText = DrawDateText(cursor.drawCursor, 1);
   canvas.TextColor(Colour::kYellow);
-  canvas.Text(320, 96, PadTextToField(font, Centred(selected.selectedDateText, 50), 320, kDateLineRight));
+  canvas.TextInField(320, 96, Centred(selected.selectedDateText, 50), kDateLineRight);
 
   selected.selectedDateCaption = DrawDateCaption(cursor.drawCursor);
 
   canvas.TextColor(Colour::kBlack);
-  canvas.Text(82, 24,
-              PadTextToField(font, Centred(MonthHeading(d.year, d.month), 30), 82, kMonthHeadingRight));
+  canvas.TextInField(82, 24, Centred(MonthHeading(d.year, d.month), 30), kMonthHeadingRight);
 
   const MonthGridCells grid = MonthGrid(d.year, d.month);
   for (int r = 1; r <= 6; ++r) {

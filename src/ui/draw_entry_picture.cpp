@@ -2,7 +2,6 @@
 
 #include "platform/gfx/font.h"
 #include "ui/canvas.h"
-#include "ui/field_text_picture.h"
 #include "ui/palette.h"
 
 namespace {
@@ -62,7 +61,5 @@ bool DrawEntryToggle(Canvas& canvas, const EntryToggle& toggle) {
 
 void DrawEntryStatusLine(Canvas& canvas, const EntryStatusLine& status) {
   canvas.TextColor(status.colour);
-  canvas.Text(
-      status.x, status.y,
-      PadTextToField(canvas.Context().GetFont(), std::string(status.text), status.x, kStatusFieldRight));
+  canvas.TextInField(status.x, status.y, status.text, kStatusFieldRight);
 }

@@ -123,6 +123,29 @@ TEST(CanvasText, DrawsOnlyTheFirstCountCharacters) {
   }
 }
 
+TEST(CanvasText, InFieldCoversALongerPredecessorAndLogsOnlyItsText) {
+  ClientArea area;
+  DrawLog log;
+  Canvas logged(area.dc, CanvasKind::Redraw, "Test", &log);
+  logged.TextColor(Colour::kBlack);
+  logged.TextInField(100, 50, "Wednesday", 300);
+  logged.TextInField(100, 50, "May", 300);
+  const int right = 100 + Font::System().TextWidth("May");
+  for (int y = 48; y < 68; ++y) {
+    for (int x = 95; x < 305; ++x) {
+      const bool row = y >= 50 && y < 66 && x >= 100 && x < 300;
+      const Rgb c = area.bitmap.Pixel(x, y);
+      if (!row) {
+        EXPECT_EQ(c, kArtWhite) << x << "," << y;
+      } else if (x >= right) {
+        EXPECT_EQ(c, Colour::kLightGrey) << x << "," << y;
+      }
+    }
+  }
+  ASSERT_EQ(log.Lines().size(), 4u);
+  EXPECT_EQ(log.Lines()[3], R"({"op":"Text","x":100,"y":50,"text":"May","rgb":[0,0,0]})");
+}
+
 TEST(CanvasBlit, CopiesTheWholeBitmapAtItsNaturalSize) {
   ClientArea area;
   Bitmap logo(200, 187, kArtBlue);

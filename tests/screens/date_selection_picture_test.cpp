@@ -48,17 +48,10 @@ std::string Centred(std::string s, std::size_t length) {
   return s;
 }
 
-// The padded centred text of a log record: the centred text of the table,
-// then only spaces, reaching to within one space of the field's right end.
-void ExpectCentredInField(const std::string& record, const std::string& centred, int x, int fieldRight) {
-  const std::string text = LoggedText(record);
-  ASSERT_GE(text.size(), centred.size()) << record;
-  EXPECT_EQ(text.substr(0, centred.size()), centred) << record;
-  EXPECT_EQ(text.find_first_not_of(' ', centred.size()), std::string::npos) << record;
-  const Font& font = Font::System();
-  const int right = x + font.TextWidth(text);
-  EXPECT_LE(right, fieldRight) << record;
-  EXPECT_GT(right + font.Advance(' '), fieldRight) << record;
+// A centred text is logged exactly as the table builds it; the rest of its
+// field is cleared by the text's own row, which the redraw tests check in pixels.
+void ExpectCentredInField(const std::string& record, const std::string& centred) {
+  EXPECT_EQ(LoggedText(record), centred) << record;
 }
 
 TEST(PaintCalendar, DrawsTheStepTableOfTheCalendar) {
@@ -148,9 +141,9 @@ TEST(DrawDateArea, DrawsTheChosenDateItsMonthAndItsNumbers) {
     ASSERT_EQ(lines.size(), 1u + 4u + 2u * 42u + 2u * 5u);
     EXPECT_EQ(lines[0], LogOp::Open(CaptionOf(c.viewState), true));
     EXPECT_EQ(lines[1], LogOp::TextColor(Colour::kYellow));
-    ExpectCentredInField(lines[2], Centred(c.dateText, 50), 320, 631);
+    ExpectCentredInField(lines[2], Centred(c.dateText, 50));
     EXPECT_EQ(lines[3], LogOp::TextColor(Colour::kBlack));
-    ExpectCentredInField(lines[4], Centred(c.heading, 30), 82, 299);
+    ExpectCentredInField(lines[4], Centred(c.heading, 30));
     std::size_t at = 5;
     for (int r = 1; r <= 6; ++r) {
       for (int col = 1; col <= 7; ++col) {

@@ -15,8 +15,10 @@
 #include "platform/win/window_info.h"
 
 class Font;
+class TButton;
 class TDialog;
 class MenuTracker;
+struct MenuChoice;
 
 // The application object: owns the windows, composes the screen, keeps the
 // message queue and runs the message loop on a backend.
@@ -114,7 +116,7 @@ class TApplication {
  private:
   friend class TWindow;
   friend class TDialog;
-  friend class MenuTracker;
+  friend class ClientDC;
 
   struct Drag {
     TWindow* window = nullptr;
@@ -123,43 +125,50 @@ class TApplication {
 
   void Create(TWindow& window);
   void DestroyWindow(TWindow& window);
-  void RemoveFromZOrder(TWindow& window);
+  void EnabledChanged(TWindow& window);
+  int RunModal(TDialog& dialog);
+  void MarkScreenDirty() { screenDirty_ = true; }
+
+  bool IsOwnedBy(const TWindow& window, const TWindow& owner) const;
+  bool IsHidden(const TWindow& window) const;  // minimized, or owned by a minimized window
+  bool TakesInput(const TWindow& window) const;
+  static TWindow* TopLevel(TWindow& window);  // a button's owner, else the window
+  void Raise(TWindow& window);
   void Activate(TWindow* window);
   void ActivateTopmost();
-  void InvalidateUncovered(const Rect& screenArea, const TWindow* except);
+  std::size_t ZIndex(const TWindow& window) const;
+  void InvalidateBelow(std::size_t index, const Rect& screenArea);
+  void MoveWindowTo(TWindow& window, Point topLeft);
+  void CollectGarbage();
+
   bool HandleOneMessage();
   bool PaintOne();
   void PaintWindow(TWindow& window);
   void RefreshFrame(TWindow& window);
   void ComposeIfNeeded();
-  void PresentIfChanged();
-  void MarkScreenDirty() { screenDirty_ = true; }
-  void CollectGarbage();
-  int RunModal(TDialog& dialog);
-  void Wait();
+  Rect IconSlot(int slot) const;
+  void DrawIcon(TWindow& window, int slot);
 
   void MousePress(Point p);
-  void MouseRelease(Point p);
   void MouseMove(Point p);
+  void MouseRelease(Point p);
   void KeyDown(const InputEvent& e);
-  void ButtonKey(TButton& button, const InputEvent& e);
+  TButton* ButtonAt(TWindow& window, Point client) const;
+  void Click(TButton& button);
   void MoveFocus(TWindow& owner, bool backwards);
   void CloseByUser(TWindow& window);
   void Minimize(TWindow& window, bool minimized);
-  void OpenSystemMenu(TWindow& window);
+  void OpenSystemMenu(TWindow& window, bool keyboard);
   void SystemCommand(TWindow& window, int command);
-  void ChooseMenuCommand(TWindow& window, int command);
-  Rect MinimizedIconRect(const TWindow& window) const;
-  bool IsOwnedBy(const TWindow& window, const TWindow& owner) const;
-  bool TakesInput(const TWindow& window) const;
-  const std::vector<TWindow*>& ZOrder() const { return zOrder_; }
+  void ApplyChoice(const std::optional<MenuChoice>& choice);
+  std::vector<Rect> ScreenTitles(const TWindow& window) const;
 
   std::string name_;
   Backend* backend_ = nullptr;
-  std::vector<std::unique_ptr<TWindow>> owned_;  // every window the application owns
-  std::vector<TWindow*> zOrder_;                 // shown pop-ups and dialogs, bottom to top
-  std::vector<std::unique_ptr<TWindow>> graveyard_;
-  std::vector<TDialog*> dialogs_;  // running modal dialogs, innermost last
+  std::vector<std::unique_ptr<TWindow>> owned_;      // every window the application owns
+  std::vector<TWindow*> zOrder_;                     // shown pop-ups and dialogs, bottom to top
+  std::vector<std::unique_ptr<TWindow>> graveyard_;  // destroyed, freed once no handler runs
+  std::vector<TDialog*> dialogs_;                    // running modal dialogs, innermost last
   std::unique_ptr<TWindow> pendingMain_;
   TWindow* mainWindow_ = nullptr;
   TWindow* focus_ = nullptr;
@@ -168,9 +177,8 @@ class TApplication {
   Drag drag_;
   std::unique_ptr<MenuTracker> menus_;
   std::deque<std::pair<TWindow*, Message>> queue_;
-  bool quit_ = false;
-  bool closeMainRequested_ = false;
-  int loopDepth_ = 0;
+  int dispatchDepth_ = 0;  // handlers and paints running
+  bool mouseDown_ = false;
   std::map<std::string, Bitmap, std::less<>> bitmaps_;  // keyed by upper-case name
   std::string iconName_;
   Rgb desktop_{0, 128, 128};

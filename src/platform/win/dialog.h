@@ -30,6 +30,8 @@ class TDialog : public TWindow {
   std::vector<std::string> Texts() const;
 
  private:
+  friend class TApplication;
+
   DialogTemplate template_;
   bool ended_ = false;
   int result_ = kIdCancel;

@@ -15,8 +15,7 @@ enum MessageNumber : int {
   kMsgLButtonDown = 6,  // Message::point in the window's client coordinates
   kMsgLButtonUp = 7,    // Message::point in client coordinates
   kMsgMouseMove = 8,    // Message::point in client coordinates
-  kMsgKeyDown = 9,      // Message::key, character, shift, alt
-  kMsgQuit = 10,        // ends the message loop (posted when the main window is destroyed)
+  kMsgKeyDown = 9,      // to the active window: Message::key, character, shift, alt
 };
 
 // Control ids that end a dialog.

@@ -26,6 +26,7 @@ enum WindowStyle : std::uint32_t {
   kStyleThickFrame = 0x00040000u,   // sizing border: not supported
   kStyleMinimizeBox = 0x00020000u,  // the minimize box at the caption's right
   kStyleMaximizeBox = 0x00010000u,  // not supported
+  kStyleModalFrame = 0x00000080u,   // a dialog's thick frame around caption and client
 };
 
 // Frame metrics of a captioned window with a menu bar: a 640 by 480 window has
@@ -140,6 +141,7 @@ class TWindow {
   bool eraseInvalid_ = false;
   bool frameDirty_ = true;
   unsigned menuRevision_ = ~0u;
+  TWindow* savedFocus_ = nullptr;  // the focus to give back when the window is activated again
 };
 
 // A device context over a window's client area, released on destruction.

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/win/menu.h"
+#include "platform/win/menu_layout.h"
+
+class Font;
+class TWindow;
+
+struct MenuChoice {
+  TWindow* window = nullptr;
+  int command = 0;
+  bool system = false;  // a command of the window's system menu
+};
+
+// An open menu: the chosen bar popup (or a system menu) with its open
+// sub-popups, driven by mouse and keys while it is open. It is drawn over the
+// screen and belongs to no window, so closing it leaves nothing behind.
+class MenuTracker {
+ public:
+  MenuTracker(const Font& font, int screenWidth, int screenHeight);
+
+  bool IsOpen() const { return window_ != nullptr; }
+  TWindow* Window() const { return window_; }
+
+  // Opens popup `index` of `menu`, whose bar titles stand at `titles` on the
+  // screen; keyboard opening selects the first item.
+  void OpenBar(TWindow& window, const Menu& menu, std::vector<Rect> titles, int index, bool selectFirst);
+  // Opens a system menu of `items` with its top-left corner at `origin`.
+  void OpenSystem(TWindow& window, std::vector<MenuItem> items, Point origin, bool selectFirst);
+  void Close();
+
+  // Input while open; each returns the command chosen, if one was.
+  std::optional<MenuChoice> Press(Point p);
+  std::optional<MenuChoice> Move(Point p, bool buttonDown);
+  std::optional<MenuChoice> Release(Point p);
+  std::optional<MenuChoice> Key(const InputEvent& e);
+
+  void Draw(Bitmap& screen) const;
+
+ private:
+  struct Level {
+    const std::vector<MenuItem>* items;
+    PopupLayout layout;
+    int selected = -1;
+  };
+  struct Hit {
+    int level = -1;
+    int item = -1;
+  };
+
+  void OpenLevel0(bool selectFirst);
+  void Select(int level, int item, bool selectInSub);
+  void MoveSelection(int step);
+  void SwitchBar(int index, bool selectFirst);
+  Hit HitTest(Point p) const;
+  int TitleAt(Point p) const;
+  std::optional<MenuChoice> Choose(const MenuItem& item);
+
+  const Font& font_;
+  int screenWidth_;
+  int screenHeight_;
+  TWindow* window_ = nullptr;
+  const Menu* menu_ = nullptr;  // null for a system menu
+  std::vector<MenuItem> systemItems_;
+  Point systemOrigin_{};
+  std::vector<Rect> titles_;
+  int bar_ = -1;
+  std::vector<Level> levels_;
+};

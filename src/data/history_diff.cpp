@@ -1,0 +1,76 @@
+#include "data/history_diff.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "data/draw_calendar.h"
+
+namespace {
+
+std::string NumbersText(const DrawNumbers& numbers) {
+  if (numbers == kMissingDraw) return "missing";
+  std::string text;
+  for (std::uint8_t n : numbers) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(n);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<HistoryDifference> DiffHistories(std::span<const DrawNumbers> before,
+                                             std::span<const DrawNumbers> after) {
+  std::vector<HistoryDifference> differences;
+  const std::size_t common = std::min(before.size(), after.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (before[i] != after[i]) {
+      differences.push_back({static_cast<int>(i), HistoryDifference::Kind::kChanged, before[i], after[i]});
+    }
+  }
+  for (std::size_t i = common; i < after.size(); ++i) {
+    differences.push_back({static_cast<int>(i), HistoryDifference::Kind::kAdded, kMissingDraw, after[i]});
+  }
+  for (std::size_t i = common; i < before.size(); ++i) {
+    differences.push_back({static_cast<int>(i), HistoryDifference::Kind::kRemoved, before[i], kMissingDraw});
+  }
+  return differences;
+}
+
+std::string DifferenceText(const HistoryDifference& difference) {
+  const auto index = static_cast<std::int16_t>(difference.index);
+  const std::string_view day = DayNames[static_cast<std::size_t>(DateOfDraw(index).weekday)].substr(0, 3);
+  const bool added = difference.kind == HistoryDifference::Kind::kAdded;
+  const bool removed = difference.kind == HistoryDifference::Kind::kRemoved;
+  return "draw " + std::to_string(difference.index + 1) + ", " + std::string(day) + " " + DrawDateIso(index) +
+         ": " + (added ? "none" : NumbersText(difference.before)) + " -> " +
+         (removed ? "none" : NumbersText(difference.after));
+}
+
+std::vector<DrawChange> LogChanges(std::span<const HistoryDifference> differences) {
+  std::vector<DrawChange> changes;
+  for (const HistoryDifference& d : differences) {
+    if (d.kind == HistoryDifference::Kind::kRemoved) continue;
+    changes.push_back(
+        {static_cast<std::int16_t>(d.index), d.kind == HistoryDifference::Kind::kAdded, d.before, d.after});
+  }
+  return changes;
+}
+
+DifferenceCounts CountDifferences(std::span<const HistoryDifference> differences) {
+  DifferenceCounts counts;
+  for (const HistoryDifference& d : differences) {
+    switch (d.kind) {
+      case HistoryDifference::Kind::kChanged:
+        ++counts.changed;
+        break;
+      case HistoryDifference::Kind::kAdded:
+        ++counts.added;
+        break;
+      case HistoryDifference::Kind::kRemoved:
+        ++counts.removed;
+        break;
+    }
+  }
+  return counts;
+}

@@ -152,7 +152,7 @@ class Saver {
 }  // namespace
 
 DrawStore BuiltInDrawStore() {
-  return DrawStore::FromLayout(BuiltInDrawData("draws.dat"));
+  return DrawStore::FromCheckedLayout(BuiltInDrawData("draws.dat"));
 }
 
 DrawDataLoad LoadDrawData(const DataFolder& folder) {

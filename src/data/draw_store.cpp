@@ -1,6 +1,7 @@
 #include "data/draw_store.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -50,7 +51,12 @@ DrawStore DrawStore::FromLayout(std::span<const std::uint8_t> bytes) {
   const int ringPasses = bytes[1];
   const int count = ringPasses * kRecentCount + latestSlot;
   const std::size_t listStart = kRecordSize * (kRecentCount + 1);
-  if (count > kMaxDrawCount || bytes.size() < listStart + kRecordSize * static_cast<std::size_t>(count)) {
+  // Fewer draws than the ring holds would put recent positions before draw 0.
+  if (count < kRecentCount || count > kMaxDrawCount) {
+    throw std::invalid_argument("draw data whose header counts " + std::to_string(count) +
+                                " draws, not 312 to 28064");
+  }
+  if (bytes.size() < listStart + kRecordSize * static_cast<std::size_t>(count)) {
     throw std::invalid_argument("draw data shorter than its header says");
   }
   auto record = [&](std::size_t offset) {
@@ -65,6 +71,31 @@ DrawStore DrawStore::FromLayout(std::span<const std::uint8_t> bytes) {
   store.latestSlot_ = latestSlot;
   store.ringPasses_ = ringPasses;
   store.RebuildRecent();
+  return store;
+}
+
+DrawStore DrawStore::FromCheckedLayout(std::span<const std::uint8_t> bytes) {
+  const std::size_t ringEnd = kRecordSize * (kRecentCount + 1);
+  if (bytes.size() < ringEnd) throw std::invalid_argument("draw data shorter than its header and ring");
+  const int latestSlot = bytes[0];
+  const int count = bytes[1] * kRecentCount + latestSlot;
+  if (latestSlot == 0) throw std::invalid_argument("draw data whose latest ring slot is 0");
+  if (bytes.size() != ringEnd + kRecordSize * static_cast<std::size_t>(count)) {
+    throw std::invalid_argument("draw data of " + std::to_string(bytes.size()) + " bytes, not the " +
+                                std::to_string(count) + " draws its header counts");
+  }
+  for (std::size_t at = kRecordSize; at < bytes.size(); ++at) {
+    if (bytes[at] > 35) {
+      throw std::invalid_argument("draw data with a number above 35 at byte " + std::to_string(at));
+    }
+  }
+  DrawStore store = FromLayout(bytes);
+  for (int i = count - kRecentCount; i < count; ++i) {
+    if (store.ring_[static_cast<std::size_t>(i % kRecentCount + 1)] !=
+        store.history_[static_cast<std::size_t>(i)]) {
+      throw std::invalid_argument("draw data whose ring does not hold draw " + std::to_string(i));
+    }
+  }
   return store;
 }
 

@@ -49,9 +49,15 @@ class DrawStore {
 
   // Builds the store from the built-in layout: a 5-byte header (latestSlot,
   // ringPasses, three reserved bytes), the 312-slot ring and the history list,
-  // 5 bytes a draw. The contents are trusted as supplied; only bytes too few
-  // for the count the header gives throw std::invalid_argument.
+  // 5 bytes a draw. The contents are trusted as supplied; only a count outside
+  // 312..28064 and bytes too few for it throw std::invalid_argument.
   static DrawStore FromLayout(std::span<const std::uint8_t> bytes);
+
+  // FromLayout for bytes that must keep every rule of the layout, as the
+  // built-in data does: exactly the records the header counts, 312 to 28064
+  // draws, every number 0..35 and each of the latest 312 draws in its ring
+  // slot. Throws std::invalid_argument naming the first rule broken.
+  static DrawStore FromCheckedLayout(std::span<const std::uint8_t> bytes);
 
   std::int16_t DrawCount() const { return static_cast<std::int16_t>(history_.size()); }
   const DrawNumbers& HistoryDraw(std::int16_t i) const { return history_[static_cast<std::size_t>(i)]; }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "data/draw_data.h"
 #include "data/temp_folder_fixture.h"
@@ -100,6 +104,67 @@ TEST(FromLayout, RefusesBytesShorterThanTheHeaderSays) {
   bytes.pop_back();
   EXPECT_THROW(DrawStore::FromLayout(bytes), std::invalid_argument);
   EXPECT_THROW(DrawStore::FromLayout(std::vector<std::uint8_t>{33, 5}), std::invalid_argument);
+}
+
+TEST(FromLayout, RefusesACountTheRingCannotCover) {
+  // Fewer than 312 draws put recent positions before draw 0: a commit there
+  // wrote outside the history.
+  for (const auto& [latestSlot, ringPasses] : {std::pair{0, 0}, {1, 0}, {255, 0}}) {
+    EXPECT_THROW(DrawStore::FromLayout(RingLayout(static_cast<std::uint8_t>(latestSlot),
+                                                  static_cast<std::uint8_t>(ringPasses))),
+                 std::invalid_argument)
+        << latestSlot;
+  }
+  EXPECT_EQ(DrawStore::FromLayout(RingLayout(0, 1)).DrawCount(), 312);
+}
+
+// A layout that keeps every rule: count draws of PatternHistory, its ring in step.
+std::vector<std::uint8_t> WholeLayout(int count) {
+  const std::vector<DrawNumbers> history = PatternHistory(count);
+  std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>((count - 1) % 312 + 1),
+                                  static_cast<std::uint8_t>((count - 1) / 312), 0, 20, 132};
+  bytes.resize(5u * 313);
+  for (int i = count - 312; i < count; ++i) {
+    std::copy(history[static_cast<std::size_t>(i)].begin(), history[static_cast<std::size_t>(i)].end(),
+              bytes.begin() + 5 * (i % 312 + 1));
+  }
+  for (const DrawNumbers& d : history) bytes.insert(bytes.end(), d.begin(), d.end());
+  return bytes;
+}
+
+TEST(FromCheckedLayout, AcceptsOnlyALayoutThatKeepsEveryRule) {
+  const std::vector<std::uint8_t> whole = WholeLayout(400);
+  EXPECT_EQ(DrawStore::FromCheckedLayout(whole).DrawHistory().back(), PatternHistory(400).back());
+  struct Case {
+    const char* what;
+    std::size_t offset;  // the byte changed; SIZE_MAX: one byte too many
+    std::uint8_t value;
+  };
+  const std::size_t ring = 5u * 313;
+  const Case cases[] = {
+      {"fewer than 312 draws", 1, 0},
+      {"more draws than the bytes hold", 1, 2},
+      {"a number above 35 in the ring", 5 * 200 + 2, 36},
+      {"a number above 35 in the list", ring + 5 * 10 + 4, 200},
+      {"a ring slot not the draw it stands for", 5 * 88, 1},
+      {"a recent draw not in its ring slot", ring + 5 * 399, 35},
+      {"bytes after the last draw", SIZE_MAX, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> bytes = whole;
+    if (c.offset == SIZE_MAX) {
+      bytes.push_back(c.value);
+    } else {
+      bytes[c.offset] = c.value;
+    }
+    EXPECT_THROW(DrawStore::FromCheckedLayout(bytes), std::invalid_argument) << c.what;
+  }
+  EXPECT_THROW(DrawStore::FromCheckedLayout(std::span(whole).first(5 * 313 - 1)), std::invalid_argument);
+  // 624 draws would need latest slot 312, which no header byte holds; 0 is no slot.
+  std::vector<std::uint8_t> full = WholeLayout(624);
+  full[0] = 0;
+  full[1] = 2;
+  EXPECT_THROW(DrawStore::FromCheckedLayout(full), std::invalid_argument);
 }
 
 TEST(FromHistory, RefusesTooShortAndTooLongHistories) {

@@ -94,4 +94,8 @@ inline constexpr int kRedrawPattern = 11116;
 inline constexpr int kRedrawSkipTable = 11117;
 inline constexpr int kToggleEntry = 11118;
 
+// Posted by the main window to itself once it is first painted, when the
+// saved history could not be read: the message box comes up over it.
+inline constexpr int kReportLoadError = 11119;
+
 }  // namespace Cm

@@ -89,6 +89,7 @@ const HandlerEntry TMainWindow::kEntries[] = {
     {HandlerKind::Control, Id::kRandomGenerator, Handle(&TMainWindow::OpenWindowButton)},
     {HandlerKind::Control, Id::kExitProgram, Handle(&TMainWindow::ExitProgram)},
     {HandlerKind::Command, Cm::kAbout, Handle(&TMainWindow::About)},
+    {HandlerKind::Command, Cm::kReportLoadError, Handle(&TMainWindow::ReportLoadError)},
     {HandlerKind::Command, Cm::kHelpFrequencyAnalyzer, Handle(&TMainWindow::HelpCommand)},
     {HandlerKind::Command, Cm::kHelpRegressionAnalyzer, Handle(&TMainWindow::HelpCommand)},
     {HandlerKind::Command, Cm::kHelpConjunctionAnalyzer, Handle(&TMainWindow::HelpCommand)},
@@ -141,13 +142,16 @@ void TMainWindow::Paint(DeviceContext& dc, const Rect&) {
   if (!logo_) return;
   Canvas canvas(dc, CanvasKind::Paint, Caption(), Program().drawLog);
   canvas.Blit(220, 40, *logo_);
+  if (loadError_.Failed() && !loadErrorPosted_) {
+    loadErrorPosted_ = true;
+    App().PostMessage(*this, Message::Command(Cm::kReportLoadError));
+  }
 }
 
-void TMainWindow::ReportLoadError() {
-  if (!loadError_.Failed()) return;
-  std::string text = "The saved draw history could not be read: " + loadError_.Message() + ".";
+void TMainWindow::ReportLoadError(const Message&) {
+  std::string text = "The saved draws cannot be used: " + loadError_.Message() + ".";
   if (!loadError_.keptAs.empty())
-    text += " The file is kept as " + loadError_.keptAs + " when the next draw is saved.";
+    text += " The file is left as it is and will be kept as " + loadError_.keptAs + " when a draw is saved.";
   text += " The program uses the built-in draw history.";
   MessageBox(*this, kProgramTitle, text);
 }

@@ -28,10 +28,6 @@ class TMainWindow : public TWindow {
 
   // Why the saved history could not be used at start, if it could not.
   const DrawFileError& LoadError() const { return loadError_; }
-  // Tells the user, in a message box over this window, which file could not
-  // be read, at which line, why, and under which name it is kept. Does
-  // nothing when the saved history loaded (or there was none).
-  void ReportLoadError();
 
  protected:
   // The analysis family: only the window itself is initialised (parent and
@@ -48,9 +44,13 @@ class TMainWindow : public TWindow {
   void OpenWindowButton(const Message& message);
   void ExitProgram(const Message& message);
   void About(const Message& message);
+  // Tells the user, in a message box over this window, which file could not
+  // be read, at which line, why, and under which name it is kept.
+  void ReportLoadError(const Message& message);
 
   static const HandlerEntry kEntries[];
 
   std::optional<Bitmap> logo_;  // "BITMAP_1"; the family never has one
   DrawFileError loadError_;
+  bool loadErrorPosted_ = false;
 };

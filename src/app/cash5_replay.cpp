@@ -1,0 +1,208 @@
+// The program on the headless backend, driven by a script.
+//
+//   cash5-replay [--data-dir DIR] [--random-seed N] SCRIPT      (SCRIPT "-": standard input)
+//
+// The script's lines are performed in order; after each line every pending
+// message, paints included, is handled before the next. At the end the main
+// window is closed. Exit code 0 when the script ran to its end, 2 for a bad
+// line ("SCRIPT:LINE: what is wrong"; nothing after it runs), 1 for any other
+// failure, such as a data folder in use by a running instance.
+
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/random_generator.h"
+#include "data/data_folder.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/headless/replay_actions.h"
+#include "platform/backend/headless/replay_script.h"
+#include "platform/gfx/png.h"
+#include "ui/draw_log.h"
+#include "ui/lotto_app.h"
+#include "ui/program_state.h"
+#include "ui/replay_state.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: cash5-replay [--data-dir DIR] [--random-seed N] SCRIPT   (SCRIPT - reads standard input)\n";
+
+// Ends the run with an exit code and a message for standard error.
+struct ReplayStop {
+  int exitCode;
+  std::string message;
+};
+
+void WriteOutput(const std::string& file, std::string_view bytes) {
+  if (file == "-") {
+    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::cout.flush();
+    if (!std::cout) throw std::runtime_error("cannot write to standard output");
+    return;
+  }
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + file);
+}
+
+void WritePngOutput(const std::string& file, const Bitmap& bitmap) {
+  const std::vector<std::uint8_t> png = EncodePng(bitmap);
+  WriteOutput(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+}
+
+class ScriptRunner {
+ public:
+  ScriptRunner(std::string name, std::string text, TLottoApp& app, HeadlessBackend& backend)
+      : name_(std::move(name)), app_(app), backend_(backend) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines_.push_back(std::move(line));
+    }
+    Program().drawLog = &log_;
+  }
+  ~ScriptRunner() { Program().drawLog = nullptr; }
+
+  // The backend's idle handler: performs lines until one of them injects
+  // input (the loop then delivers it and handles everything it causes), and
+  // false once the script has ended.
+  bool PerformUntilInput() {
+    while (next_ < lines_.size()) {
+      const int lineNumber = static_cast<int>(next_) + 1;
+      const std::string& line = lines_[next_++];
+      std::optional<ReplayCommand> command;
+      try {
+        command = ParseReplayLine(line, lineNumber);
+      } catch (const std::invalid_argument& e) {
+        throw ReplayStop{2, Where(lineNumber) + e.what()};
+      }
+      if (!command) continue;
+      try {
+        if (InjectReplayInput(app_, backend_, *command)) return true;
+        PerformOwn(*command);
+      } catch (const ReplayActionError& e) {
+        throw ReplayStop{2, Where(lineNumber) + e.what()};
+      } catch (const std::exception& e) {
+        throw ReplayStop{1, Where(lineNumber) + e.what()};
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::string Where(int lineNumber) const { return name_ + ":" + std::to_string(lineNumber) + ": "; }
+
+  void PerformOwn(const ReplayCommand& command) {
+    switch (command.kind) {
+      case ReplayCommand::Kind::Snap:
+        WritePngOutput(command.file, app_.Screen());
+        break;
+      case ReplayCommand::Kind::SnapClient: {
+        TWindow* active = app_.ActiveWindow();
+        if (active == nullptr) throw ReplayActionError("snapc: there is no active window");
+        WritePngOutput(command.file, app_.ClientPixels(*active));
+        break;
+      }
+      case ReplayCommand::Kind::Log:
+        WriteOutput(command.file, log_.JsonLines());
+        log_.Clear();
+        break;
+      case ReplayCommand::Kind::State:
+        WriteOutput(command.file, ReplayStateJson(app_) + "\n");
+        break;
+      default:
+        throw std::logic_error("an input command was not performed");
+    }
+  }
+
+  std::string name_;
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+  TLottoApp& app_;
+  HeadlessBackend& backend_;
+  DrawLog log_;
+};
+
+bool ParseSeed(std::string_view text, std::uint64_t& seed) {
+  if (text.empty() || text.size() > 19) return false;
+  seed = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    seed = seed * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return true;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "cash5-replay: %s\n", message.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dataDir;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> script;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--data-dir" || arg == "--random-seed") {
+      if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value\n" + kUsage);
+      const std::string value = argv[++i];
+      if (arg == "--data-dir") {
+        if (value.empty()) return Fail(std::string("--data-dir needs a folder\n") + kUsage);
+        dataDir = value;
+      } else {
+        std::uint64_t n = 0;
+        if (!ParseSeed(value, n))
+          return Fail("--random-seed takes a whole number, not '" + value + "'\n" + kUsage);
+        seed = n;
+      }
+    } else if (arg.size() > 1 && arg.front() == '-') {
+      return Fail("unknown option '" + std::string(arg) + "'\n" + kUsage);
+    } else if (script) {
+      return Fail(std::string("only one SCRIPT may be given\n") + kUsage);
+    } else {
+      script = std::string(arg);
+    }
+  }
+  if (!script) return Fail(std::string("no SCRIPT given\n") + kUsage);
+
+  try {
+    const DataFolder folder = dataDir.empty() ? DataFolderFromEnvironment() : DataFolder{dataDir, ""};
+    HeadlessBackend backend;
+    TLottoApp app(folder);
+    if (app.AnotherInstanceRunning())
+      return Fail("the data folder " + folder.path + " is in use by a running instance of the program");
+
+    std::string text;
+    if (*script == "-") {
+      text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+      std::ifstream in(*script, std::ios::binary);
+      if (!in) return Fail("cannot read the script " + *script);
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    if (seed) FixRandomSeeds(*seed);
+
+    ScriptRunner runner(*script == "-" ? "-" : *script, std::move(text), app, backend);
+    backend.SetIdleHandler([&runner] { return runner.PerformUntilInput(); });
+    return app.Run(backend);
+  } catch (const ReplayStop& stop) {
+    std::fprintf(stderr, "%s\n", stop.message.c_str());
+    return stop.exitCode;
+  } catch (const std::exception& e) {
+    return Fail(e.what());
+  }
+}

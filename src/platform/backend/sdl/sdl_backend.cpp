@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 static_assert(sizeof(Rgb) == 3, "the screen is handed to the renderer as packed RGB bytes");
 
@@ -12,6 +15,9 @@ struct SdlBackend::State {
   SDL_Texture* texture = nullptr;
   int scale = 1;
   bool havePicture = false;
+  // CASH5_REPORT_FIRST_FRAME=1: one line on standard error once the first
+  // picture is on the screen, so start-up can be timed from outside.
+  bool reportFirstFrame = false;
   bool altAlone = false;  // Alt is down and nothing else was pressed since
 
   ~State() {
@@ -125,6 +131,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) NoDisplay();
   auto state = std::make_unique<State>();
+  const char* report = std::getenv("CASH5_REPORT_FIRST_FRAME");
+  state->reportFirstFrame = report != nullptr && std::strcmp(report, "1") == 0;
   state->scale = options.scale > 0 ? options.scale : FittingScale();
   state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    640 * state->scale, 480 * state->scale, SDL_WINDOW_SHOWN);
@@ -157,6 +165,10 @@ void SdlBackend::Present(const Bitmap& screen) {
   SDL_UpdateTexture(state_->texture, nullptr, screen.Pixels().data(), screen.Width() * 3);
   state_->havePicture = true;
   state_->Redraw();
+  if (state_->reportFirstFrame) {
+    state_->reportFirstFrame = false;
+    std::fputs("first frame presented\n", stderr);
+  }
 }
 
 std::optional<InputEvent> SdlBackend::PollEvent() {

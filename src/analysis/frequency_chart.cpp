@@ -1,6 +1,7 @@
 #include "analysis/frequency_chart.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -29,14 +30,32 @@ std::vector<FrequencyScaleTick> ScaleTicks(const FrequencyToDateChart& chart) {
 FrequencyToDateChart ComputeFrequencyToDate(std::span<const DrawNumbers> history, std::int16_t cursor) {
   FrequencyToDateChart chart;
   const std::size_t end = std::min(history.size(), static_cast<std::size_t>(std::max<int>(cursor + 1, 0)));
-  for (std::size_t i = 0; i < end; ++i) {
-    for (const std::uint8_t v : history[i]) {
-      // A value outside 0..35 cannot come from a valid draw; like a missing
-      // number it lands in the unread slot 0.
-      ++chart.count[v <= 35 ? v : 0];
-    }
+  // The draws are one run of bytes; eight at a time go to eight tables, so
+  // that the increments do not wait on each other. Every byte value has a
+  // cell; 0 (a missing number) and values above 35 are never read.
+  static_assert(sizeof(DrawNumbers) == 5);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(history.data());
+  const std::size_t byteCount = end * sizeof(DrawNumbers);
+  std::array<std::array<std::uint32_t, 256>, 8> tables{};
+  std::size_t k = 0;
+  for (; k + 8 <= byteCount; k += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + k, sizeof word);
+    ++tables[0][word & 0xff];
+    ++tables[1][(word >> 8) & 0xff];
+    ++tables[2][(word >> 16) & 0xff];
+    ++tables[3][(word >> 24) & 0xff];
+    ++tables[4][(word >> 32) & 0xff];
+    ++tables[5][(word >> 40) & 0xff];
+    ++tables[6][(word >> 48) & 0xff];
+    ++tables[7][word >> 56];
   }
-  chart.count[0] = 0;
+  for (; k < byteCount; ++k) ++tables[0][bytes[k]];
+  for (std::size_t n = 1; n <= 35; ++n) {
+    std::uint32_t c = 0;
+    for (const auto& table : tables) c += table[n];
+    chart.count[n] = static_cast<std::int16_t>(c);
+  }
 
   chart.highest = 1;
   chart.lowest = 32000;

@@ -19,10 +19,6 @@ std::size_t PeriodIndex(std::int16_t timePeriod) {
   return static_cast<std::size_t>(std::clamp<int>(timePeriod, 1, 6) - 1);
 }
 
-void AddSkip(SkipTable& table, int s) {
-  ++table.entry[static_cast<std::size_t>(std::min(s, 99))];
-}
-
 }  // namespace
 
 std::int16_t SkipWindowSize(std::int16_t timePeriod, std::int16_t drawCount) {
@@ -32,19 +28,24 @@ std::int16_t SkipWindowSize(std::int16_t timePeriod, std::int16_t drawCount) {
 
 SkipTable CountSkips(std::span<const DrawNumbers> history, std::int16_t testedNumber,
                      std::int16_t timePeriod) {
-  SkipTable table;
   const int drawCount = static_cast<int>(history.size());
   const int latest = drawCount - 1;
   const int windowStart = latest - SkipWindowSize(timePeriod, static_cast<std::int16_t>(drawCount));
+  // No draw value matches a number outside 1..35 (0 would match missing draws).
+  const int t = testedNumber >= 1 && testedNumber <= 35 ? testedNumber : 256;
+  // Without branches on the draws: a draw that misses t adds 0 to the cell
+  // of the skip so far, and a hit moves prev on.
+  std::array<int, 100> counts{};
   int prev = 0;
   for (int i = 0; i <= latest; ++i) {
-    const DrawNumbers& draw = history[static_cast<std::size_t>(i)];
-    if (testedNumber == 0 || std::find(draw.begin(), draw.end(), testedNumber) == draw.end()) continue;
-    const int s = i - prev;
-    prev = i + 1;
-    if (i > windowStart) AddSkip(table, s);
+    const DrawNumbers& d = history[static_cast<std::size_t>(i)];
+    const int hit = (d[0] == t) | (d[1] == t) | (d[2] == t) | (d[3] == t) | (d[4] == t);
+    counts[static_cast<std::size_t>(std::min(i - prev, 99))] += hit & static_cast<int>(i > windowStart);
+    prev = hit != 0 ? i + 1 : prev;
   }
-  if (prev < drawCount) AddSkip(table, drawCount - prev);
+  if (prev < drawCount) ++counts[static_cast<std::size_t>(std::min(drawCount - prev, 99))];
+  SkipTable table;
+  std::copy(counts.begin(), counts.end(), table.entry.begin());
   return table;
 }
 

@@ -1,0 +1,115 @@
+// Frequency chart, Patterns, Skipping habit table and Trend graph: the
+// computations on a history of the calendar's full length, and the pictures
+// on a 638 by 440 client area.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "analysis/frequency_chart.h"
+#include "analysis/frequency_chart_picture.h"
+#include "analysis/patterns_picture.h"
+#include "analysis/skipping_habit.h"
+#include "analysis/skipping_habit_picture.h"
+#include "analysis/trend_graph.h"
+#include "analysis/trend_graph_picture.h"
+#include "data/draw_calendar.h"
+#include "data/draw_store.h"
+#include "platform/gfx/device_context.h"
+#include "platform/gfx/font.h"
+#include "ui/canvas.h"
+#include "ui/palette.h"
+
+namespace {
+
+constexpr std::int16_t kDraws = 28064;
+
+// Five different numbers a draw, in ascending order, from a fixed seed.
+const std::vector<DrawNumbers>& LongHistory() {
+  static const std::vector<DrawNumbers> history = [] {
+    std::mt19937 random(19920127);
+    std::vector<std::uint8_t> numbers(35);
+    std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
+    std::vector<DrawNumbers> draws(kDraws);
+    for (DrawNumbers& d : draws) {
+      for (int k = 0; k < 5; ++k) {
+        std::swap(numbers[k], numbers[k + random() % (35 - k)]);
+        d[k] = numbers[k];
+      }
+      std::sort(d.begin(), d.end());
+    }
+    return draws;
+  }();
+  return history;
+}
+
+struct Surface {
+  Bitmap bitmap{638, 440, Colour::kLightGrey};
+  DeviceContext NewContext() { return DeviceContext(bitmap, Rect{0, 0, 638, 440}, Font::System()); }
+};
+
+void BM_CountSkips(benchmark::State& state) {
+  const auto period = static_cast<std::int16_t>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(CountSkips(LongHistory(), 17, period));
+}
+BENCHMARK(BM_CountSkips)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeFrequencyToDate(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeFrequencyToDate(LongHistory(), kDraws - 1));
+}
+BENCHMARK(BM_ComputeFrequencyToDate)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeTrendGraph(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeTrendGraph(LongHistory(), 0, kDraws, 17));
+}
+BENCHMARK(BM_ComputeTrendGraph)->Unit(benchmark::kMicrosecond);
+
+void BM_PatternRedraw(benchmark::State& state) {
+  const DrawStore store = DrawStore::FromHistory(LongHistory());
+  Surface surface;
+  std::int16_t number = 17;
+  for (auto _ : state) {
+    std::int16_t pending = 133;
+    DeviceContext dc = surface.NewContext();
+    Canvas canvas(dc, CanvasKind::Redraw, kPatternsCaption);
+    RedrawPattern(canvas, store.RecentDraws(), number, pending);
+  }
+}
+BENCHMARK(BM_PatternRedraw)->Unit(benchmark::kMicrosecond);
+
+void BM_SkipTableRedraw(benchmark::State& state) {
+  const auto period = static_cast<std::int16_t>(state.range(0));
+  Surface surface;
+  for (auto _ : state) {
+    DeviceContext dc = surface.NewContext();
+    Canvas canvas(dc, CanvasKind::Redraw, kSkippingHabitCaption);
+    RedrawSkipTable(canvas, LongHistory(), 17, period);
+  }
+}
+BENCHMARK(BM_SkipTableRedraw)->Arg(1)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+void BM_FrequencyChartPaint(benchmark::State& state) {
+  Surface surface;
+  const std::string caption = DrawDateCaption(kDraws - 1);
+  for (auto _ : state) {
+    DeviceContext dc = surface.NewContext();
+    Canvas canvas(dc, CanvasKind::Paint, kFrequencyChartCaption);
+    PaintFrequencyChart(canvas, LongHistory(), kDraws - 1, caption);
+  }
+}
+BENCHMARK(BM_FrequencyChartPaint)->Unit(benchmark::kMicrosecond);
+
+void BM_TrendGraphPaint(benchmark::State& state) {
+  Surface surface;
+  const std::string from = DrawDateText(0, 1);
+  for (auto _ : state) {
+    DeviceContext dc = surface.NewContext();
+    Canvas canvas(dc, CanvasKind::Paint, kTrendGraphCaption);
+    PaintTrendGraph(canvas, LongHistory(), 0, kDraws, 17, from);
+  }
+}
+BENCHMARK(BM_TrendGraphPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

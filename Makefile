@@ -1,6 +1,10 @@
 # Thin wrapper around the CMake presets. `make run` starts the program,
 # `make test` builds and runs every test; both install what is missing first.
-.PHONY: run test deps build asan clean
+# `make install` builds the release and installs it under PREFIX; `make deb`
+# builds the Debian package in build/release.
+.PHONY: run test deps build release asan clean install deb
+
+PREFIX ?= /usr/local
 
 deps:
 	@scripts/install-deps
@@ -19,6 +23,16 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
+
+release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+
+install: release
+	@cmake --install build/release --prefix "$(PREFIX)"
+
+deb: release
+	@cd build/release && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -36,3 +36,13 @@ deb: release
 
 clean:
 	rm -rf build
+
+# Hardening. `make fuzz` builds the fuzz targets with clang (build/fuzz) and
+# runs each for FUZZ_SECONDS.
+.PHONY: fuzz
+FUZZ_SECONDS ?= 60
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@tests/fuzz/run_fuzz.sh build/fuzz $(FUZZ_SECONDS) draw_csv draw_layout replay_script

@@ -73,3 +73,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, libfreetype6, libpng16-16, fonts-wine")
 include(CPack)
+
+# The installed tree, checked in a temporary prefix.
+add_test(NAME install_tree
+         COMMAND sh ${PROJECT_SOURCE_DIR}/tests/install/check-install.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
+                 ${PROJECT_VERSION} ${cash5_programs})

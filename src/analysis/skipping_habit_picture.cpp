@@ -17,8 +17,8 @@ int CellTextTop(int row) {
 
 // The header line from the period-6 draw count at x 200 to just before
 // "Tested Number:". The titles are of like length in characters, not in
-// pixels, so a shorter one drawn over a longer one could leave its tail; the
-// whole field is cleared first, whatever the font's widths.
+// pixels, so a shorter one drawn over a longer one could leave its tail: the
+// title clears the rest of its field, whatever the font's widths.
 constexpr int kTitleFieldLeft = 200;
 constexpr int kTitleFieldRight = 499;  // excluded: "Tested Number:" begins at 500
 constexpr int kHeaderTop = 7;
@@ -61,11 +61,9 @@ void RedrawSkipTable(Canvas& canvas, std::span<const DrawNumbers> history, std::
     }
   }
 
-  canvas.Box(kTitleFieldLeft, kHeaderTop, kTitleFieldRight, kHeaderTop + canvas.Context().GetFont().Height(),
-             1, Colour::kLightGrey);
   canvas.TextColor(Colour::kBlue);
   canvas.Text(kTitleFieldLeft, kHeaderTop, "          ");
-  canvas.Text(240, kHeaderTop, SkipPeriodTitle(timePeriod));
+  canvas.TextInField(240, kHeaderTop, SkipPeriodTitle(timePeriod), kTitleFieldRight);
   if (timePeriod == 6) {
     canvas.TextColor(Colour::kYellow);
     canvas.Text(kTitleFieldLeft, kHeaderTop, std::to_string(history.size()));

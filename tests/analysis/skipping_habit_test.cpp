@@ -146,8 +146,6 @@ std::vector<std::string> ExpectedRedraw(const std::vector<DrawNumbers>& history,
       ops.push_back(LogOp::Text(40 * c + 147, 30 * r + 70, field, Colour::kPurple));
     }
   }
-  // The header field is cleared before the title, so no longer title shows through.
-  ops.push_back(LogOp::Box(200, 7, 499, 23, 1, Colour::kLightGrey));
   ops.push_back(LogOp::TextColor(Colour::kBlue));
   ops.push_back(LogOp::Text(200, 7, std::string(10, ' '), Colour::kBlue));
   ops.push_back(LogOp::Text(240, 7, titles[period - 1], Colour::kBlue));

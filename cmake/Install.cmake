@@ -69,9 +69,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps adds the C and C++ runtime with their versions; the rest is named here.
+# dpkg-shlibdeps names the libraries the programs link (libsdl2-2.0-0,
+# libfreetype6, libpng16-16 and the C and C++ runtime) with their least
+# versions; the font is read at run time, so its package is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, libfreetype6, libpng16-16, fonts-wine")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
 include(CPack)
 
 # The installed tree, checked in a temporary prefix.

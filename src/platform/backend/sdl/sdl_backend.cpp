@@ -129,6 +129,10 @@ SdlBackend::~SdlBackend() = default;
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // The picture is one small bitmap copied at a whole factor: the software
+  // renderer on the window system's own surface does it without loading a
+  // GL driver, which would cost most of the start-up time.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) NoDisplay();
   auto state = std::make_unique<State>();
   const char* report = std::getenv("CASH5_REPORT_FIRST_FRAME");
@@ -137,9 +141,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
   state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    640 * state->scale, 480 * state->scale, SDL_WINDOW_SHOWN);
   if (state->window == nullptr) NoDisplay();
-  state->renderer = SDL_CreateRenderer(state->window, -1, 0);
-  if (state->renderer == nullptr)
-    state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+  state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+  if (state->renderer == nullptr) state->renderer = SDL_CreateRenderer(state->window, -1, 0);
   if (state->renderer == nullptr) NoDisplay();
   state->texture =
       SDL_CreateTexture(state->renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, 640, 480);

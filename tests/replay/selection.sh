@@ -49,4 +49,17 @@ second=$(grep -o '"randomSet":[^]]*]' "$WORK/out" | sed -n 2p)
 third=$(grep -o '"randomSet":[^]]*]' "$WORK/out" | sed -n 3p)
 [ "$first" != "$second" ] || fail "Generate kept the set $first"
 [ "$second" = "$third" ] || fail "the set changed between visits: $second, $third"
+
+# The draw log holds what was drawn since the previous "log": a press of
+# "Number UP" repaints the analyzer once and draws nothing else.
+replay "button 1001
+log $WORK/opening.jsonl
+button 1016
+log $WORK/up.jsonl"
+expect_rc 0 "draw log"
+expect_in "$WORK/opening.jsonl" '{"op":"Blit","x":220,"y":40,"w":200,"h":187}' "draw log of the start"
+expect_in "$WORK/opening.jsonl" '{"op":"open","win":"Regression Analyzer","kind":"paint"}' "draw log of the opening"
+[ "$(grep -c '"op":"open"' "$WORK/up.jsonl")" -eq 1 ] || fail "Number UP opened $(grep -c '"op":"open"' "$WORK/up.jsonl") canvases"
+expect_in "$WORK/up.jsonl" '{"op":"open","win":"Regression Analyzer","kind":"paint"}' "draw log of Number UP"
+expect_not_in "$WORK/up.jsonl" '"op":"Blit"' "draw log of Number UP"
 finish

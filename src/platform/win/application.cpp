@@ -757,8 +757,7 @@ void TApplication::OpenSystemMenu(TWindow& window, bool keyboard) {
   }
   Rect r = window.WindowRect();
   FrameLayout f = LayoutOf(window);
-  menus_->OpenSystem(window, std::move(items), {r.left + f.sysMenuBox.left, r.top + f.sysMenuBox.bottom + 1},
-                     keyboard);
+  menus_->OpenSystem(window, std::move(items), f.sysMenuBox.Offset(r.left, r.top), keyboard);
   MarkScreenDirty();
 }
 

@@ -17,13 +17,14 @@ void MenuTracker::OpenBar(TWindow& window, const Menu& menu, std::vector<Rect> t
   OpenLevel0(selectFirst);
 }
 
-void MenuTracker::OpenSystem(TWindow& window, std::vector<MenuItem> items, Point origin, bool selectFirst) {
+void MenuTracker::OpenSystem(TWindow& window, std::vector<MenuItem> items, const Rect& box, bool selectFirst) {
   window_ = &window;
   menu_ = nullptr;
   systemItems_ = std::move(items);
-  systemOrigin_ = origin;
-  titles_.clear();
-  bar_ = -1;
+  // The drop-down stands below the caption's bottom line.
+  systemOrigin_ = {box.left, box.bottom + 1};
+  titles_ = {box};
+  bar_ = 0;
   OpenLevel0(selectFirst);
 }
 

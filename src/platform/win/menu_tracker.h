@@ -30,8 +30,9 @@ class MenuTracker {
   // Opens popup `index` of `menu`, whose bar titles stand at `titles` on the
   // screen; keyboard opening selects the first item.
   void OpenBar(TWindow& window, const Menu& menu, std::vector<Rect> titles, int index, bool selectFirst);
-  // Opens a system menu of `items` with its top-left corner at `origin`.
-  void OpenSystem(TWindow& window, std::vector<MenuItem> items, Point origin, bool selectFirst);
+  // Opens a system menu of `items` under the system-menu box `box` (on the
+  // screen), which then stands for its title.
+  void OpenSystem(TWindow& window, std::vector<MenuItem> items, const Rect& box, bool selectFirst);
   void Close();
 
   // Input while open; each returns the command chosen, if one was.

@@ -31,6 +31,8 @@ void TWindow::SetMenu(const MenuResource& resource) {
 void TWindow::SetMenu(Menu menu) {
   menu_ = std::move(menu);
   frameDirty_ = true;
+  // The client area moves below the new menu bar: all of it is painted anew.
+  if (IsCreated()) Invalidate(true);
 }
 
 TButton& TWindow::AddButton(int id, std::string text, int x, int y, int width, int height, bool isDefault) {

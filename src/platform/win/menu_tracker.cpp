@@ -17,7 +17,8 @@ void MenuTracker::OpenBar(TWindow& window, const Menu& menu, std::vector<Rect> t
   OpenLevel0(selectFirst);
 }
 
-void MenuTracker::OpenSystem(TWindow& window, std::vector<MenuItem> items, const Rect& box, bool selectFirst) {
+void MenuTracker::OpenSystem(TWindow& window, std::vector<MenuItem> items, const Rect& box,
+                             bool selectFirst) {
   window_ = &window;
   menu_ = nullptr;
   systemItems_ = std::move(items);

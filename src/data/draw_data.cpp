@@ -1,13 +1,17 @@
 #include "data/draw_data.h"
 
+#include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <string_view>
+#include <vector>
 
 #include "data/draw_calendar.h"
 
@@ -15,6 +19,8 @@
 std::span<const std::uint8_t> BuiltInDrawData(std::string_view name);
 
 namespace {
+
+constexpr std::string_view kTemporarySuffix = ".tmp-";
 
 std::string NumbersText(const DrawNumbers& numbers) {
   std::string text;
@@ -46,8 +52,9 @@ class Saver {
     if (const int e = fs_.MakeFolders(folder_.path); e != 0) {
       return Failure(e == ENOTDIR ? std::string("it is not a folder") : "it cannot be created: " + Reason(e));
     }
+    RemoveLeftovers();
     const std::string current = folder_.File(kDrawHistoryFile);
-    const std::string suffix = ".tmp-" + std::to_string(::getpid());
+    const std::string suffix = std::string(kTemporarySuffix) + std::to_string(::getpid());
     const std::string newFile = current + suffix;
     const std::string backupFile = folder_.File(kDrawBackupFile);
     const std::string newBackup = backupFile + suffix;
@@ -100,6 +107,30 @@ class Saver {
 
  private:
   static std::string Reason(int e) { return std::strerror(e); }
+
+  // Removes the temporary files of saves that were cut short, whose process
+  // has ended (killed, or the machine stopped): each save names its own after
+  // its process, so without this they would pile up.
+  void RemoveLeftovers() {
+    DIR* dir = ::opendir(folder_.path.c_str());
+    if (dir == nullptr) return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string_view name = entry->d_name;
+      for (const std::string_view file : {kDrawHistoryFile, kDrawBackupFile}) {
+        if (!name.starts_with(file) || !name.substr(file.size()).starts_with(kTemporarySuffix)) continue;
+        const std::string_view digits = name.substr(file.size() + kTemporarySuffix.size());
+        pid_t pid = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+        if (error == std::errc() && end == digits.data() + digits.size() && pid > 0 && pid != ::getpid() &&
+            ::kill(pid, 0) != 0 && errno == ESRCH) {
+          leftovers.emplace_back(name);
+        }
+      }
+    }
+    ::closedir(dir);
+    for (const std::string& name : leftovers) fs_.Remove(folder_.File(name));
+  }
 
   std::string Failure(const std::string& reason) const {
     return "The draws could not be saved in " + folder_.path + ": " + reason;

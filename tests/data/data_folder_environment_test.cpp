@@ -1,0 +1,126 @@
+// Data folders as users' machines leave them: odd entries where the program's
+// files belong, and a lock left by an instance that was killed. Each has a
+// defined outcome and a message; nothing blocks.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "data/draw_data.h"
+#include "data/instance_lock.h"
+#include "data/temp_folder_fixture.h"
+
+namespace {
+
+const DrawNumbers kEntered{4, 8, 15, 16, 23};
+
+TEST(OddEntries, EachHasADefinedOutcomeAndNothingIsLost) {
+  struct Case {
+    const char* what;
+    std::function<void(const DataFolder&)> make;
+    const char* loadReason;  // empty: the saved history is read
+    const char* saveError;   // empty: saved without a word
+    bool saved;              // draws.csv holds the new history afterwards
+  };
+  const std::string history = FormatDrawCsv(PatternHistory(400));
+  const Case cases[] = {
+      {"draws.csv is a folder",
+       [](const DataFolder& f) { std::filesystem::create_directory(f.File(kDrawHistoryFile)); },
+       "is a folder", "", true},
+      {"draws.csv is a dangling symbolic link",
+       [](const DataFolder& f) { ::symlink("/nonexistent/draws.csv", f.File(kDrawHistoryFile).c_str()); },
+       "symbolic link", "", true},
+      {"draws.csv.bak is a folder",
+       [&](const DataFolder& f) {
+         WriteText(f.File(kDrawHistoryFile), history);
+         std::filesystem::create_directory(f.File(kDrawBackupFile));
+       },
+       "", "the previous file cannot be kept as draws.csv.bak", true},
+      {"changes.log is a FIFO nobody reads",
+       [&](const DataFolder& f) {
+         WriteText(f.File(kDrawHistoryFile), history);
+         ::mkfifo(f.File(kChangeLogFile).c_str(), 0600);
+       },
+       "", "changes.log cannot be written", true},
+      {"changes.log is a symbolic link",
+       [&](const DataFolder& f) {
+         WriteText(f.File(kDrawHistoryFile), history);
+         WriteText(f.path + "/../elsewhere.log", "kept\n");
+         ::symlink("../elsewhere.log", f.File(kChangeLogFile).c_str());
+       },
+       "", "changes.log cannot be written", true},
+      {"a temporary file of this process is in the way",
+       [&](const DataFolder& f) {
+         WriteText(f.File(kDrawHistoryFile), history);
+         WriteText(f.File(kDrawHistoryFile) + ".tmp-" + std::to_string(::getpid()), "half a save");
+       },
+       "", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder temp;
+    const DataFolder folder{temp.File("tesk-cash5"), ""};
+    ASSERT_TRUE(std::filesystem::create_directory(folder.path));
+    c.make(folder);
+
+    const DrawDataLoad load = LoadDrawData(folder);
+    EXPECT_EQ(load.fromSavedHistory, c.loadReason[0] == '\0');
+    EXPECT_NE(load.error.reason.find(c.loadReason), std::string::npos) << load.error.reason;
+    DrawStore store = load.store;
+    const DrawChange change = store.ChangeFor(kNextPosition, kEntered);
+    ASSERT_EQ(store.CommitDraw(kNextPosition, kEntered), "");
+    const std::string error = SaveDrawHistory(folder, store, change);
+    if (c.saveError[0] == '\0') {
+      EXPECT_EQ(error, "");
+    } else {
+      EXPECT_NE(error.find(c.saveError), std::string::npos) << error;
+      EXPECT_NE(error.find(folder.path), std::string::npos) << error;
+    }
+    EXPECT_EQ(FileText(folder.File(kDrawHistoryFile)) == FormatDrawCsv(store.DrawHistory()), c.saved);
+    if (!load.error.keptAs.empty()) {
+      struct stat st;
+      EXPECT_EQ(::lstat(load.error.keptAs.c_str(), &st), 0) << "what was there is kept";
+    }
+    if (std::filesystem::exists(temp.File("elsewhere.log"))) {
+      EXPECT_EQ(FileText(temp.File("elsewhere.log")), "kept\n");  // the link's target is never written
+    }
+  }
+}
+
+TEST(InstanceLock, HeldByAnotherProcessUntilItIsKilled) {
+  TempFolder temp;
+  const DataFolder folder{temp.File("tesk-cash5"), ""};
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const InstanceLock lock = InstanceLock::Acquire(folder);
+    const char state = lock.GetState() == InstanceLock::State::kHeld ? 'h' : 'x';
+    (void)!::write(ready[1], &state, 1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char state = 0;
+  ASSERT_EQ(::read(ready[0], &state, 1), 1);
+  ::close(ready[0]);
+  ASSERT_EQ(state, 'h');
+
+  const InstanceLock second = InstanceLock::Acquire(folder);
+  EXPECT_EQ(second.GetState(), InstanceLock::State::kTakenByOther);
+  EXPECT_NE(second.Error().find(folder.File(kLockFile)), std::string::npos) << second.Error();
+
+  // A killed instance leaves its lock file behind but not the lock.
+  ASSERT_EQ(::kill(holder, SIGKILL), 0);
+  ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
+  EXPECT_TRUE(std::filesystem::exists(folder.File(kLockFile)));
+  EXPECT_EQ(InstanceLock::Acquire(folder).GetState(), InstanceLock::State::kHeld);
+}
+
+}  // namespace

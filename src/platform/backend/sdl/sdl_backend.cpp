@@ -135,6 +135,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) NoDisplay();
   auto state = std::make_unique<State>();
+  // Without a display the library falls back to drawing nowhere; only a caller
+  // who asked for such a driver (SDL_VIDEODRIVER) gets it.
+  std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    throw BackendError("no display: set DISPLAY (or WAYLAND_DISPLAY) to show the window");
+  }
   const char* report = std::getenv("CASH5_REPORT_FIRST_FRAME");
   state->reportFirstFrame = report != nullptr && std::strcmp(report, "1") == 0;
   state->scale = options.scale > 0 ? options.scale : FittingScale();

@@ -128,6 +128,11 @@ SdlBackend::SdlBackend(std::unique_ptr<State> state) : state_(std::move(state)) 
 SdlBackend::~SdlBackend() = default;
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
+  // Said plainly before the library probes (and complains about) every window system.
+  if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
+      SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    throw BackendError("no display: set DISPLAY (or WAYLAND_DISPLAY) to show the window");
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   // The picture is one small bitmap copied at a whole factor: the software
   // renderer on the window system's own surface does it without loading a

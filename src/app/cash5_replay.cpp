@@ -191,7 +191,12 @@ int main(int argc, char** argv) {
     } else {
       std::ifstream in(*script, std::ios::binary);
       if (!in) return Fail("cannot read the script " + *script);
-      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      } catch (const std::ios_base::failure& e) {
+        // A folder opens but cannot be read.
+        return Fail("cannot read the script " + *script + ": " + e.code().message());
+      }
     }
 
     if (seed) FixRandomSeeds(*seed);

@@ -1,0 +1,94 @@
+# Machines as users leave them: no home, a data folder that is a file, a saved
+# history that is a link or a FIFO, no font, no display. Each run ends (under
+# timeout), says what is wrong, and loses nothing.
+. "$(dirname "$0")/common.inc"
+
+# run ARGS...: cash5-replay under a time limit with $WORK/script; output as replay().
+run() {
+  timeout 20 "$@" >"$WORK/out" 2>"$WORK/err"
+  rc=$?
+}
+
+# Enters the draw 1 2 3 4 5 as the next one and saves it, then closes the box
+# the save may show.
+ENTER_AND_SAVE="button 1006
+button 1022
+button 1020
+clickc 90 155
+clickc 90 194
+clickc 90 233
+clickc 90 272
+clickc 90 311
+button 1000
+state -
+key Escape"
+
+# No HOME and no XDG_DATA_HOME: the built-in history, a notice that nothing is
+# saved, and a save that says why it cannot be done.
+printf '%s\n' "state -
+key Escape
+$ENTER_AND_SAVE" >"$WORK/script"
+run env -u HOME -u XDG_DATA_HOME "$REPLAY" --random-seed 7 "$WORK/script"
+expect_rc 0 "no home"
+sed -n 1p "$WORK/out" >"$WORK/start"
+sed -n 2p "$WORK/out" >"$WORK/saved"
+expect_in "$WORK/start" '"drawCount":1593,' "no home"
+expect_in "$WORK/start" "neither XDG_DATA_HOME nor HOME is set" "no home: start-up notice"
+expect_in "$WORK/saved" "neither XDG_DATA_HOME nor HOME is set" "no home: the save says why"
+expect_in "$WORK/saved" '"drawCount":1594,' "no home: the draw stays in memory"
+
+# The data folder is a regular file: the notice names it and the file is untouched.
+echo "not a folder" >"$WORK/file"
+printf '%s\n' "state -
+key Escape
+$ENTER_AND_SAVE" >"$WORK/script"
+run "$REPLAY" --data-dir "$WORK/file" --random-seed 7 "$WORK/script"
+expect_rc 0 "data folder is a file"
+sed -n 1p "$WORK/out" >"$WORK/start"
+sed -n 2p "$WORK/out" >"$WORK/saved"
+expect_in "$WORK/start" "$WORK/file: the data folder is not a folder" "data folder is a file"
+expect_in "$WORK/saved" "$WORK/file" "data folder is a file: the save names it"
+expect_in "$WORK/saved" "in memory" "data folder is a file: the save says the draw stays in memory"
+[ "$(cat "$WORK/file")" = "not a folder" ] || fail "the file in the way was changed"
+
+# draws.csv is a FIFO, then a symbolic link to another file: neither is read
+# nor blocks; the notice names it; the first save sets it aside and saves.
+for kind in fifo link; do
+  D="$WORK/$kind"
+  mkdir -p "$D"
+  if [ $kind = fifo ]; then
+    mkfifo "$D/draws.csv"
+    what="FIFO"
+  else
+    echo "someone else's file" >"$WORK/target"
+    ln -s "$WORK/target" "$D/draws.csv"
+    what="symbolic link"
+  fi
+  printf '%s\n' "state -
+key Escape
+$ENTER_AND_SAVE" >"$WORK/script"
+  run "$REPLAY" --data-dir "$D" --random-seed 7 "$WORK/script"
+  expect_rc 0 "draws.csv is a $kind"
+  sed -n 1p "$WORK/out" >"$WORK/start"
+  sed -n 2p "$WORK/out" >"$WORK/saved"
+  expect_in "$WORK/start" "$D/draws.csv: is a $what" "draws.csv is a $kind: notice"
+  expect_in "$WORK/start" "will be kept as $D/draws.csv.unreadable-" "draws.csv is a $kind: kept name"
+  expect_in "$WORK/saved" '"dialog":null' "draws.csv is a $kind: the save succeeds"
+  expect_in "$D/draws.csv" "1997-02-27,1,2,3,4,5" "draws.csv is a $kind: saved"
+  kept=$(ls "$D" | grep -c '^draws\.csv\.unreadable-')
+  [ "$kept" -eq 1 ] || fail "draws.csv is a $kind: $kept files kept aside, expected 1"
+done
+[ "$(cat "$WORK/target")" = "someone else's file" ] || fail "the link's target was written"
+
+# No font file: a clear message naming it, exit code 1, no script line run.
+printf 'state -\n' >"$WORK/script"
+CASH5_FONT="$WORK/no-such-font.fon" run "$REPLAY" --data-dir "$WORK/font" "$WORK/script"
+expect_rc 1 "no font"
+expect_in "$WORK/err" "$WORK/no-such-font.fon" "no font: the message names the file"
+[ -s "$WORK/out" ] && fail "no font: the script ran"
+
+# A script that cannot be read is an error too.
+run "$REPLAY" --data-dir "$WORK/script-dir" "$WORK"
+expect_rc 1 "a folder as the script"
+expect_in "$WORK/err" "$WORK" "a folder as the script: the message names it"
+finish

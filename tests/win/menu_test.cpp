@@ -53,6 +53,22 @@ TEST_F(MenuTest, ChoosingAnItemByMouseSendsItsCommandAndLeavesNothingBehind) {
   EXPECT_EQ(app.Screen(), before);
 }
 
+TEST_F(MenuTest, PressingATitleAndDraggingToAnItemChoosesItOnRelease) {
+  Press(Title(0));
+  MoveTo(Title(1));  // over the next title: its popup opens instead
+  MoveTo(Item(1, {0}));
+  Release(Item(1, {0}));
+  Press(Title(0));
+  MoveTo(Item(0, {2}));  // over the sub-popup's item: the sub-popup opens
+  MoveTo(Item(0, {2, 0}));
+  Release(Item(0, {2, 0}));
+  EXPECT_THAT(log, ElementsAre("Main: command 40", "Main: command 20"));
+  Press(Title(0));
+  Release({400, 300});  // let go outside: nothing chosen, the menu closes
+  EXPECT_FALSE(app.MenuOpen());
+  EXPECT_EQ(log.size(), 2u);
+}
+
 TEST_F(MenuTest, AGreyedItemDoesNothingByMouseOrKeyboard) {
   Click(Title(0));
   Click(Item(0, {1}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,20 +109,20 @@ struct ChosenDate {
   int firstWeekday;
   int monthLength;
   int redRow, redColumn;
-  DrawNumbers numbers;
+  std::optional<DrawNumbers> numbers;  // none: the stored draw at the cursor
 };
 
 std::vector<ChosenDate> ChosenDates() {
   return {
-      {5, {1592, 1593, 0, 0}, "Wednesday February 26, 1997", "February  1997", 7, 28, 5, 4, {2, 3, 5, 9, 28}},
-      {8, {0, 1593, 0, 0}, "Monday January 27, 1992", "January  1992", 4, 31, 5, 2, {1, 13, 24, 31, 34}},
-      {8, {29, 1593, 0, 0}, "Saturday February 29, 1992", "February  1992", 7, 29, 5, 7, {}},
-      {5, {291, 1593, 0, 0}, "Thursday December 31, 1992", "December  1992", 3, 31, 5, 5, {}},
-      {5, {292, 1593, 0, 0}, "Friday January  1, 1993", "January  1993", 6, 31, 1, 6, {}},
+      {5, {1592, 1593, 0, 0}, "Wednesday February 26, 1997", "February  1997", 7, 28, 5, 4, DrawNumbers{2, 3, 5, 9, 28}},
+      {8, {0, 1593, 0, 0}, "Monday January 27, 1992", "January  1992", 4, 31, 5, 2, DrawNumbers{1, 13, 24, 31, 34}},
+      {8, {29, 1593, 0, 0}, "Saturday February 29, 1992", "February  1992", 7, 29, 5, 7, std::nullopt},
+      {5, {291, 1593, 0, 0}, "Thursday December 31, 1992", "December  1992", 3, 31, 5, 5, std::nullopt},
+      {5, {292, 1593, 0, 0}, "Friday January  1, 1993", "January  1993", 6, 31, 1, 6, std::nullopt},
       {5, {501, 1593, 0, 0}, "Thursday September  2, 1993", "September  1993", 4, 30, 1, 5, kMissingDraw},
-      {8, {1543, 1593, 0, 0}, "Tuesday December 31, 1996", "December  1996", 1, 31, 5, 3, {}},
+      {8, {1543, 1593, 0, 0}, "Tuesday December 31, 1996", "December  1996", 1, 31, 5, 3, std::nullopt},
       {7, {1593, 0, 313, 1593}, "Thursday February 27, 1997", "February  1997", 7, 28, 5, 5, kMissingDraw},
-      {7, {1281, 0, 1, 1593}, "Thursday February 29, 1996", "February  1996", 5, 29, 5, 5, {}},
+      {7, {1281, 0, 1, 1593}, "Thursday February 29, 1996", "February  1996", 5, 29, 5, 5, std::nullopt},
   };
 }
 
@@ -129,8 +130,7 @@ TEST(DrawDateArea, DrawsTheChosenDateItsMonthAndItsNumbers) {
   for (const ChosenDate& c : ChosenDates()) {
     SCOPED_TRACE(c.dateText);
     const DrawStore& store = BuiltInStore();
-    const DrawNumbers numbers =
-        c.numbers == DrawNumbers{} ? store.HistoryDraw(c.cursor.drawCursor) : c.numbers;
+    const DrawNumbers numbers = c.numbers ? *c.numbers : store.HistoryDraw(c.cursor.drawCursor);
     ClientSurface surface;
     DrawLog log;
     const SelectedDate selected = RedrawDateArea(surface, store, c.viewState, c.cursor, &log);
@@ -170,6 +170,14 @@ TEST(DrawDateArea, DrawsTheChosenDateItsMonthAndItsNumbers) {
   }
 }
 
+// A history reaching past Tuesday February 29, 2000 (draw 2533): the built-in
+// draws, repeated.
+DrawStore HistoryOf(std::int16_t count) {
+  std::vector<DrawNumbers> history;
+  for (std::int16_t i = 0; i < count; ++i) history.push_back(BuiltInStore().HistoryDraw(i % 1593));
+  return DrawStore::FromHistory(std::move(history));
+}
+
 TEST(DateWindowPicture, MatchesTheGoldenPictures) {
   const DrawStore& store = BuiltInStore();
   struct Golden {
@@ -180,11 +188,12 @@ TEST(DateWindowPicture, MatchesTheGoldenPictures) {
   for (const Golden& g : {Golden{5, OpeningCursor(DateWindowKind::Chart, 1593, {}), "chart_date_opening"},
                           Golden{8, OpeningCursor(DateWindowKind::Graph, 1593, {}), "graph_date_opening"},
                           Golden{7, {1593, 0, 313, 1593}, "entry_date_next_draw"},
-                          Golden{8, {2533, 1593, 0, 0}, "graph_date_leap_day_2000"},
                           Golden{5, {501, 1593, 0, 0}, "chart_date_missing_draw"}}) {
     ExpectMatchesGolden(FreshPaint(store, g.viewState, g.cursor),
                         std::string("tests/screens/golden/") + g.name + ".png");
   }
+  ExpectMatchesGolden(FreshPaint(HistoryOf(2600), 8, {2533, 2600, 0, 0}),
+                      "tests/screens/golden/graph_date_leap_day_2000.png");
 }
 
 // Navigation redraws in place: after every command the window must hold

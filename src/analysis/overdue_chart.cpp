@@ -38,9 +38,7 @@ OverdueChart ComputeOverdueChart(const RecentDrawTable& recent) {
     for (int n = 1; n <= 35; ++n) score[n] = score[n] - lo;
   }
 
-  chart.scale =
-      hi > 0.0 ? static_cast<std::int16_t>(std::trunc(std::min(kChartHeight / hi, kLargestScale))) : 1;
-  if (chart.scale == 0) chart.scale = 1;
+  chart.scale = OverdueScale(hi);
   const double perUnit = chart.scale * kHeightFactor;
   for (int n = 1; n <= 35; ++n) {
     chart.barHeight[n] = static_cast<std::int16_t>(4 * static_cast<int>(std::trunc(score[n] * perUnit)));

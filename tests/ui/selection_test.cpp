@@ -109,6 +109,48 @@ TEST(Selection, SkippingHabitTableRedrawsInPlaceWithoutAPaint) {
   EXPECT_EQ(CountOpens(session.Log(), "redraw"), 1);
 }
 
+// A click is taken into TestedNumber by the next paint; one outside the click
+// area neither repaints nor changes the number, and cancels a pending click.
+TEST(Selection, ConjunctionClickChoosesTheNumberAtPaintTime) {
+  Session session;
+  Program().testedNumber = 9;
+  session.Button(Id::kConjunctionAnalyses);
+  EXPECT_EQ(Program().testedNumber, 9);
+  const struct {
+    int x;
+    int y;
+    int number;
+    int paints;
+  } clicks[] = {{73, 200, 2, 1},  {56, 200, 2, 0}, {616, 392, 35, 1}, {617, 200, 35, 0},
+                {300, 30, 35, 0}, {57, 31, 1, 1},  {300, 393, 1, 0},  {72, 300, 1, 1}};
+  for (const auto& c : clicks) {
+    session.Log().Clear();
+    session.LeftButtonDown(c.x, c.y);
+    EXPECT_EQ(Program().testedNumber, c.number) << c.x << "," << c.y;
+    EXPECT_EQ(CountOpens(session.Log(), "paint"), c.paints) << c.x << "," << c.y;
+  }
+
+  // An accepted click stays pending: every later paint of the window takes its number again.
+  session.LeftButtonDown(300, 200);
+  Program().testedNumber = 20;
+  session.Button(Id::kThreeWeeks);
+  EXPECT_EQ(Program().testedNumber, 16);
+  session.LeftButtonDown(10, 200);
+  Program().testedNumber = 20;
+  session.Button(Id::kYear);
+  EXPECT_EQ(Program().testedNumber, 20);
+
+  // The clicked number carries over; a new Conjunction Analyzer has no pending click.
+  session.LeftButtonDown(616, 200);
+  session.Button(Id::kExit);
+  session.Button(Id::kRegressionAnalyses);
+  EXPECT_EQ(Program().testedNumber, 35);
+  session.Command(Cm::kNumberToTestBase + 4);
+  session.Button(Id::kExit);
+  session.Button(Id::kConjunctionAnalyses);
+  EXPECT_EQ(Program().testedNumber, 4);
+}
+
 TEST(Selection, OnlyThePictureAreaIsRepainted) {
   Session session;
   std::vector<Rect> paints;

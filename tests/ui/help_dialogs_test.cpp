@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/font.h"
 #include "platform/win/dialog.h"
+#include "platform/win/resource.h"
 #include "session_fixture.h"
 #include "ui/command_ids.h"
 #include "ui/program_state.h"
+#include "ui/resources.h"
 
 namespace {
 
@@ -82,6 +85,27 @@ TEST(HelpDialogs, EveryItemOpensItsDialogOverItsWindowAndEscapeClosesIt) {
     EXPECT_FALSE(session.App().OpenDialog().has_value()) << c.command;
     EXPECT_EQ(Program().viewState, viewState) << c.command;
     EXPECT_TRUE(session.App().Running());
+  }
+}
+
+// A rectangle 9 units high holds one line, 18 two, 27 three, 36 four (a line
+// of the system font is 8 units): every text wraps at blanks into no more
+// lines than its rectangle holds, and no line is wider than it.
+TEST(HelpDialogs, EveryTextFitsItsRectangle) {
+  const Font& font = Font::System();
+  for (int command :
+       {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1131, 1132, 1151, 1152, 1161, 1162}) {
+    const DialogTemplate& t = LoadDialogTemplate(*HelpTemplateFor(command));
+    for (const DialogItemResource& item : t.items) {
+      if (item.kind != DialogItemResource::Kind::LeftText &&
+          item.kind != DialogItemResource::Kind::CenteredText)
+        continue;
+      const std::vector<std::string> lines = WrapText(item.text, item.width * 2);
+      EXPECT_LE(static_cast<int>(lines.size()) * font.Height(), item.height * 2)
+          << t.name << ": " << item.text;
+      for (const std::string& line : lines)
+        EXPECT_LE(font.TextWidth(line), item.width * 2) << t.name << ": " << line;
+    }
   }
 }
 

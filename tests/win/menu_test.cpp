@@ -76,15 +76,18 @@ TEST_F(MenuTest, AGreyedItemDoesNothingByMouseOrKeyboard) {
   EXPECT_FALSE(app.MenuOpen());
 
   KeyPress(Key::F10);
-  KeyPress(Key::Down);  // from "Open" to "Greyed"
+  KeyPress(Key::Down);  // drops "File", on "Open"
+  KeyPress(Key::Down);  // "Greyed"
   KeyPress(Key::Return);
   EXPECT_THAT(log, IsEmpty());
   EXPECT_TRUE(app.MenuOpen());
+  KeyPress(Key::Escape);
   KeyPress(Key::Escape);
   EXPECT_FALSE(app.MenuOpen());
 
   mainWindow->GetMenu()->Enable(11, true);
   KeyPress(Key::Alt);
+  KeyPress(Key::Down);
   KeyPress(Key::Down);
   KeyPress(Key::Return);
   EXPECT_THAT(log, ElementsAre("Main: command 11"));
@@ -92,25 +95,51 @@ TEST_F(MenuTest, AGreyedItemDoesNothingByMouseOrKeyboard) {
 
 TEST_F(MenuTest, KeyboardMovesBetweenPopupsItemsAndSubPopups) {
   KeyPress(Key::F10);
+  KeyPress(Key::Down);   // drops "File", on "Open"
   KeyPress(Key::Up);     // wraps to "More"
   KeyPress(Key::Right);  // opens it, on "Twenty"
   KeyPress(Key::Down);
   KeyPress(Key::Return);
   KeyPress(Key::F10);
-  KeyPress(Key::Left);  // wraps to "Help"
+  KeyPress(Key::Left);    // the title "Help", not dropped
+  KeyPress(Key::Return);  // drops it, on "About"
   KeyPress(Key::Return);
   KeyPress(Key::F10);
-  KeyPress(Key::Right);  // "Edit"
+  KeyPress(Key::Down);
+  KeyPress(Key::Right);  // a dropped popup's neighbour drops too: "Edit", on "Cut"
   KeyPress(Key::Return);
   EXPECT_THAT(log, ElementsAre("Main: command 21", "Main: command 30", "Main: command 40"));
   EXPECT_FALSE(app.MenuOpen());
 }
 
+// F10 and Alt only select the first title, as in the programs of that era:
+// nothing drops down until Down, Up or Return (or a click on the title).
+TEST_F(MenuTest, F10SelectsATitleWithoutDroppingItsPopup) {
+  Bitmap before = app.Screen();
+  KeyPress(Key::F10);
+  EXPECT_TRUE(app.MenuOpen());
+  Bitmap titleOnly = app.Screen();
+  EXPECT_NE(titleOnly, before);
+  Click(Title(0));
+  EXPECT_NE(app.Screen(), titleOnly);  // dropped down
+  Click(Item(0, {0}));
+  KeyPress(Key::Alt);
+  KeyPress(Key::Right);
+  KeyPress(Key::Right);
+  EXPECT_THAT(log, ElementsAre("Main: command 10"));
+  KeyPress(Key::Escape);
+  EXPECT_FALSE(app.MenuOpen());
+  EXPECT_EQ(app.Screen(), before);
+}
+
 TEST_F(MenuTest, EscapeClosesTheSubPopupFirst) {
   KeyPress(Key::F10);
+  KeyPress(Key::Down);
   KeyPress(Key::Up);
   KeyPress(Key::Right);
-  KeyPress(Key::Escape);
+  KeyPress(Key::Escape);  // the sub-popup
+  EXPECT_TRUE(app.MenuOpen());
+  KeyPress(Key::Escape);  // the popup, its title stays selected
   EXPECT_TRUE(app.MenuOpen());
   KeyPress(Key::Escape);
   EXPECT_FALSE(app.MenuOpen());

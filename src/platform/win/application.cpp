@@ -578,7 +578,7 @@ void TApplication::MousePress(Point p) {
       std::vector<Rect> titles = ScreenTitles(*w);
       for (std::size_t i = 0; i < titles.size(); ++i) {
         if (titles[i].Contains(p)) {
-          menus_->OpenBar(*w, *w->GetMenu(), titles, static_cast<int>(i), false);
+          menus_->OpenBar(*w, *w->GetMenu(), titles, static_cast<int>(i));
           MarkScreenDirty();
           break;
         }
@@ -664,7 +664,7 @@ void TApplication::KeyDown(const InputEvent& e) {
   }
   if (e.key == Key::F10 || e.key == Key::Alt) {
     if (top->GetMenu() != nullptr) {
-      menus_->OpenBar(*top, *top->GetMenu(), ScreenTitles(*top), 0, true);
+      menus_->SelectTitle(*top, *top->GetMenu(), ScreenTitles(*top), 0);
       MarkScreenDirty();
     } else if (top->style_ & kStyleSysMenu) {
       OpenSystemMenu(*top, true);

@@ -7,14 +7,18 @@
 MenuTracker::MenuTracker(const Font& font, int screenWidth, int screenHeight)
     : font_(font), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
 
-void MenuTracker::OpenBar(TWindow& window, const Menu& menu, std::vector<Rect> titles, int index,
-                          bool selectFirst) {
+void MenuTracker::OpenBar(TWindow& window, const Menu& menu, std::vector<Rect> titles, int index) {
+  SelectTitle(window, menu, std::move(titles), index);
+  OpenLevel0(false);
+}
+
+void MenuTracker::SelectTitle(TWindow& window, const Menu& menu, std::vector<Rect> titles, int index) {
   window_ = &window;
   menu_ = &menu;
   systemItems_.clear();
   titles_ = std::move(titles);
   bar_ = index;
-  OpenLevel0(selectFirst);
+  levels_.clear();
 }
 
 void MenuTracker::OpenSystem(TWindow& window, std::vector<MenuItem> items, const Rect& box,
@@ -110,7 +114,7 @@ std::optional<MenuChoice> MenuTracker::Press(Point p) {
   int title = TitleAt(p);
   if (title >= 0) {
     // A click on the open popup's title closes the menu, as on any other title it switches.
-    if (title == bar_) {
+    if (title == bar_ && !levels_.empty()) {
       Close();
     } else {
       SwitchBar(title, false);
@@ -133,6 +137,7 @@ std::optional<MenuChoice> MenuTracker::Move(Point p, bool buttonDown) {
     SwitchBar(title, false);
     return std::nullopt;
   }
+  if (levels_.empty()) return std::nullopt;
   Hit hit = HitTest(p);
   if (hit.item >= 0) {
     if (levels_[static_cast<std::size_t>(hit.level)].selected != hit.item) Select(hit.level, hit.item, false);
@@ -162,11 +167,14 @@ std::optional<MenuChoice> MenuTracker::Release(Point p) {
 }
 
 std::optional<MenuChoice> MenuTracker::Key(const InputEvent& e) {
+  if (levels_.empty()) return TitleKey(e);
   Level& deepest = levels_.back();
   switch (e.key) {
     case Key::Escape:
       if (levels_.size() > 1) {
         levels_.pop_back();
+      } else if (menu_ != nullptr) {
+        levels_.clear();  // back to the selected title
       } else {
         Close();
       }
@@ -206,6 +214,31 @@ std::optional<MenuChoice> MenuTracker::Key(const InputEvent& e) {
       }
       break;
     }
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<MenuChoice> MenuTracker::TitleKey(const InputEvent& e) {
+  const int n = static_cast<int>(titles_.size());
+  switch (e.key) {
+    case Key::Escape:
+    case Key::Alt:
+    case Key::F10:
+      Close();
+      break;
+    case Key::Left:
+      bar_ = (bar_ + n - 1) % n;
+      break;
+    case Key::Right:
+      bar_ = (bar_ + 1) % n;
+      break;
+    case Key::Up:
+    case Key::Down:
+    case Key::Return:
+      OpenLevel0(true);
+      break;
     default:
       break;
   }

@@ -28,8 +28,11 @@ class MenuTracker {
   TWindow* Window() const { return window_; }
 
   // Opens popup `index` of `menu`, whose bar titles stand at `titles` on the
-  // screen; keyboard opening selects the first item.
-  void OpenBar(TWindow& window, const Menu& menu, std::vector<Rect> titles, int index, bool selectFirst);
+  // screen, with no item selected (the mouse).
+  void OpenBar(TWindow& window, const Menu& menu, std::vector<Rect> titles, int index);
+  // Selects popup `index`'s title without dropping it down, as F10 and Alt
+  // do: the arrows move between titles, Down, Up or Return drop it.
+  void SelectTitle(TWindow& window, const Menu& menu, std::vector<Rect> titles, int index);
   // Opens a system menu of `items` under the system-menu box `box` (on the
   // screen), which then stands for its title.
   void OpenSystem(TWindow& window, std::vector<MenuItem> items, const Rect& box, bool selectFirst);
@@ -55,6 +58,7 @@ class MenuTracker {
   };
 
   void OpenLevel0(bool selectFirst);
+  std::optional<MenuChoice> TitleKey(const InputEvent& e);
   void Select(int level, int item, bool selectInSub);
   void MoveSelection(int step);
   void SwitchBar(int index, bool selectFirst);
@@ -71,5 +75,5 @@ class MenuTracker {
   Point systemOrigin_{};
   std::vector<Rect> titles_;
   int bar_ = -1;
-  std::vector<Level> levels_;
+  std::vector<Level> levels_;  // empty while only a title is selected
 };

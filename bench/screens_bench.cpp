@@ -1,0 +1,155 @@
+// The date selection windows and the draw entry window: each date window's
+// paint, the date-area redraw, the entry window's paint, and the save that
+// follows "Save New Data and Exit" on a history of the calendar's full length,
+// flushed to disk as the program does it.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/draw_calendar.h"
+#include "data/draw_data.h"
+#include "data/draw_store.h"
+#include "platform/gfx/device_context.h"
+#include "platform/gfx/font.h"
+#include "ui/canvas.h"
+#include "ui/date_selection_model.h"
+#include "ui/date_selection_picture.h"
+#include "ui/draw_entry_model.h"
+#include "ui/draw_entry_picture.h"
+#include "ui/palette.h"
+
+namespace {
+
+constexpr std::int16_t kDraws = 28064;
+
+// Five different numbers a draw, in ascending order, from a fixed seed.
+DrawStore LongStore() {
+  std::mt19937 random(19920127);
+  std::vector<std::uint8_t> numbers(35);
+  std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
+  std::vector<DrawNumbers> draws(kDraws);
+  for (DrawNumbers& d : draws) {
+    for (int k = 0; k < 5; ++k) {
+      std::swap(numbers[k], numbers[k + random() % (35 - k)]);
+      d[k] = numbers[k];
+    }
+    std::sort(d.begin(), d.end());
+  }
+  return DrawStore::FromHistory(std::move(draws));
+}
+
+const DrawStore& Store() {
+  static const DrawStore store = LongStore();
+  return store;
+}
+
+struct Surface {
+  Bitmap bitmap{638, 440, Colour::kLightGrey};
+  DeviceContext NewContext() { return DeviceContext(bitmap, Rect{0, 0, 638, 440}, Font::System()); }
+};
+
+// A chosen draw in the middle of the history (a leap-year February 29 lies
+// near it), or the latest stored position of the entry date window.
+DateCursor CursorFor(DateWindowKind kind) {
+  DateCursor cursor = OpeningCursor(kind, kDraws, {});
+  if (kind != DateWindowKind::Entry) cursor.drawCursor = 2533;
+  return cursor;
+}
+
+// The whole paint of a date selection window: the calendar picture, then the
+// date area on a Canvas of its own.
+void BM_DateWindowPaint(benchmark::State& state) {
+  const auto kind = static_cast<DateWindowKind>(state.range(0));
+  const int viewState = static_cast<int>(kind);
+  const DateCursor cursor = CursorFor(kind);
+  const std::string caption(DateWindowCaption(kind));
+  Surface surface;
+  for (auto _ : state) {
+    {
+      DeviceContext dc = surface.NewContext();
+      Canvas canvas(dc, CanvasKind::Paint, caption);
+      PaintCalendar(canvas, viewState);
+    }
+    DeviceContext dc = surface.NewContext();
+    Canvas canvas(dc, CanvasKind::Redraw, caption);
+    benchmark::DoNotOptimize(DrawDateArea(canvas, Store(), viewState, cursor));
+  }
+}
+BENCHMARK(BM_DateWindowPaint)
+    ->Arg(static_cast<int>(DateWindowKind::Chart))
+    ->Arg(static_cast<int>(DateWindowKind::Entry))
+    ->Arg(static_cast<int>(DateWindowKind::Graph))
+    ->Unit(benchmark::kMicrosecond);
+
+// The redraw after a navigation command: one draw ahead each time, from the
+// end of one year into the next.
+void BM_DateAreaRedraw(benchmark::State& state) {
+  const std::string caption(DateWindowCaption(DateWindowKind::Chart));
+  Surface surface;
+  DateCursor cursor = CursorFor(DateWindowKind::Chart);
+  cursor.drawCursor = 1540;
+  for (auto _ : state) {
+    cursor.drawCursor = static_cast<std::int16_t>(cursor.drawCursor == 1550 ? 1540 : cursor.drawCursor + 1);
+    DeviceContext dc = surface.NewContext();
+    Canvas canvas(dc, CanvasKind::Redraw, caption);
+    benchmark::DoNotOptimize(DrawDateArea(canvas, Store(), 5, cursor));
+  }
+}
+BENCHMARK(BM_DateAreaRedraw)->Unit(benchmark::kMicrosecond);
+
+// The draw entry window's paint on the latest draw: the picture, then the
+// slot part on a Canvas of its own.
+void BM_DrawEntryPaint(benchmark::State& state) {
+  const std::string date = DrawDateText(kDraws - 1, 1);
+  const DrawNumbers slots = OpenEntryNumbers(Store().RecentDraw(kRecentCount));
+  Surface surface;
+  for (auto _ : state) {
+    {
+      DeviceContext dc = surface.NewContext();
+      Canvas canvas(dc, CanvasKind::Paint, "Enter New Data");
+      PaintDrawEntry(canvas, date);
+    }
+    DeviceContext dc = surface.NewContext();
+    Canvas canvas(dc, CanvasKind::Redraw, "Enter New Data");
+    benchmark::DoNotOptimize(DrawEntrySlotPart(canvas, slots));
+  }
+}
+BENCHMARK(BM_DrawEntryPaint)->Unit(benchmark::kMicrosecond);
+
+// "Save New Data and Exit" on the latest draw of a 28,064-draw history: the
+// commit, then the whole history written to a fresh draws.csv and flushed to
+// disk, the previous file kept as the backup and the change logged.
+void BM_SaveHistory28064(benchmark::State& state) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "cash5-screens-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const DataFolder folder{pattern + "/tesk-cash5", ""};
+  DrawStore store = Store();
+  if (!SaveDrawHistory(folder, store, std::span<const DrawChange>()).empty()) {
+    state.SkipWithError("first save failed");
+    std::filesystem::remove_all(pattern);
+    return;
+  }
+  const DrawNumbers choices[2] = {{1, 2, 3, 4, 5}, {31, 32, 33, 34, 35}};
+  int k = 0;
+  for (auto _ : state) {
+    const DrawNumbers& numbers = choices[k++ % 2];
+    const DrawChange change = store.ChangeFor(kRecentCount, numbers);
+    if (!store.CommitDraw(kRecentCount, numbers).empty() || !SaveDrawHistory(folder, store, change).empty()) {
+      state.SkipWithError("save failed");
+      break;
+    }
+  }
+  std::filesystem::remove_all(pattern);
+}
+BENCHMARK(BM_SaveHistory28064)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

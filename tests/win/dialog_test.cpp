@@ -77,6 +77,27 @@ TEST_F(DialogTest, ItStandsRelativeToTheOwnersClientAreaWithItsCaptionAndTexts) 
   EXPECT_TRUE(app.Windows()[0].active);
 }
 
+TEST_F(DialogTest, AnOwnerDraggedOffTheScreenStillShowsItWhole) {
+  const Rect screen{0, 0, 640, 480};
+  // Each drag keeps the grabbed point of the caption on the screen.
+  for (const Point grab : {Point{5, 475}, Point{635, 5}, Point{0, 0}}) {
+    SCOPED_TRACE(std::to_string(grab.x) + "," + std::to_string(grab.y));
+    const Rect before = mainWindow->WindowRect();
+    const Point from{before.left + 300, before.top + 10};
+    backend.Inject(InputEvent::Mouse(InputEvent::Type::MousePress, from));
+    backend.Inject(InputEvent::Mouse(InputEvent::Type::MouseMove, grab));
+    backend.Inject(InputEvent::Mouse(InputEvent::Type::MouseRelease, grab));
+    app.PumpPending();
+    std::optional<DialogInfo> info;
+    RunDialog([&](int) {
+      info = app.OpenDialog();
+      return Give(InputEvent::KeyPress(Key::Escape));
+    });
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->rect.Intersect(screen), info->rect);
+  }
+}
+
 TEST_F(DialogTest, OkReturnEscapeAndClosingAllEndIt) {
   struct Case {
     const char* name;

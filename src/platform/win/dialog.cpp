@@ -25,6 +25,9 @@ Rect ItemRect(const DialogItemResource& item) {
   return {item.x * kUnit, item.y * kUnit, (item.x + item.width) * kUnit, (item.y + item.height) * kUnit};
 }
 
+constexpr int kDialogScreenWidth = 640;
+constexpr int kDialogScreenHeight = 480;
+
 }  // namespace
 
 TDialog::TDialog(TWindow* owner, const DialogTemplate& dialogTemplate)
@@ -99,7 +102,12 @@ int TDialog::Execute() {
   // The template places the client area relative to the owner's client area;
   // the frame and caption stand around it.
   Point client = owner->ClientToScreen({template_.x * kUnit, template_.y * kUnit});
-  SetPosition(client.x - kFrameEdge, client.y - kFrameEdge - kCaptionHeight);
+  // An owner dragged partly off the screen would take the dialog with it, out
+  // of reach of the mouse: the dialog comes up whole on the screen instead.
+  const Rect size = WindowRect();
+  SetPosition(std::clamp(client.x - kFrameEdge, 0, std::max(0, kDialogScreenWidth - size.Width())),
+              std::clamp(client.y - kFrameEdge - kCaptionHeight, 0,
+                         std::max(0, kDialogScreenHeight - size.Height())));
   ended_ = false;
   result_ = kIdCancel;
   return owner->App().RunModal(*this);

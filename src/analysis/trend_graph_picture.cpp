@@ -1,5 +1,6 @@
 #include "analysis/trend_graph_picture.h"
 
+#include <string>
 #include <vector>
 
 #include "analysis/trend_graph.h"
@@ -8,6 +9,13 @@
 namespace {
 constexpr int kGridSpacing = 18;
 constexpr int kGridLines = 9;
+
+// A grid label's k (1..9) in two characters, padded with a plain blank, not
+// a digit-wide one: the labels are never drawn over, and the wider blank
+// would carry them over the border at the right edge.
+std::string GridDigits(int k) {
+  return " " + std::to_string(k);
+}
 }  // namespace
 
 void PaintTrendGraph(Canvas& canvas, std::span<const DrawNumbers> history, std::int16_t drawCursor,
@@ -33,8 +41,8 @@ void PaintTrendGraph(Canvas& canvas, std::span<const DrawNumbers> history, std::
     const int above = kTrendBaseY - kGridSpacing * k;
     canvas.Line(8, below, 610, below, PenStyle::Dotted, 1, Colour::kYellow);
     canvas.Line(8, above, 610, above, PenStyle::Dotted, 1, Colour::kYellow);
-    canvas.Text(613, 212 - kGridSpacing * k, "+" + NumberField(k, 2));
-    canvas.Text(616, 212 + kGridSpacing * k, "-" + NumberField(k, 2));
+    canvas.Text(613, 212 - kGridSpacing * k, "+" + GridDigits(k));
+    canvas.Text(616, 212 + kGridSpacing * k, "-" + GridDigits(k));
   }
 
   std::vector<Point> line;

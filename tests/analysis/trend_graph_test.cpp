@@ -122,6 +122,10 @@ TEST(TrendGraphPicture, PaintFollowsTheStepTable) {
     expected.push_back(LogOp::Line(a.x, a.y, b.x, b.y, false, 4, Colour::kRed));
   }
   EXPECT_EQ(log, expected);
+  // The grid labels at the right edge end inside the border: it stays whole.
+  for (int y = 0; y < 440; ++y) {
+    for (int x = 635; x <= 637; ++x) ASSERT_EQ(surface.bitmap.Pixel(x, y), Colour::kRed) << x << "," << y;
+  }
 }
 
 // A line that leaves the client area is clipped at its edges: the fixture's

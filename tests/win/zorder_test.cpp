@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/win/system_colors.h"
 #include "win/win_fixture.h"
 
 namespace {
@@ -79,6 +80,19 @@ TEST_F(ZOrderTest, MinimizingTheMainWindowHidesItsPopupsAndTheIconRestoresBoth) 
   Click({48, 440});                              // the icon
   EXPECT_FALSE(app.Windows()[0].minimized);
   EXPECT_EQ(app.ActiveWindow()->Caption(), "Owned");
+}
+
+TEST_F(ZOrderTest, ALongIconTitleStaysOnTheScreen) {
+  mainWindow->SetCaption("Tesk 'Cash 5' Lottery Analyzer");
+  Click({630, 10});
+  ASSERT_TRUE(app.Windows()[0].minimized);
+  // The title under the icon in the first slot: its first letter is not cut
+  // off by the screen's left edge.
+  for (int y = 440; y < 480; ++y) EXPECT_NE(app.Screen().Pixel(0, y), kColorWhite) << y;
+  int ink = 0;
+  for (int y = 440; y < 480; ++y)
+    for (int x = 0; x < 8; ++x) ink += app.Screen().Pixel(x, y) == kColorWhite;
+  EXPECT_GT(ink, 0);
 }
 
 }  // namespace

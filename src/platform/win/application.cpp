@@ -465,8 +465,11 @@ void TApplication::DrawIcon(TWindow& w, int slot) {
   }
   dc.SetBackgroundMode(BackgroundMode::Transparent);
   dc.SetTextColor(kColorWhite);
+  // Centred under the icon, but kept on the screen: a long title next to the
+  // screen's edge would otherwise lose its first letters.
   int tw = SystemFont().TextWidth(w.caption_);
-  dc.TextOut(r.left + (r.Width() - tw) / 2, r.top + kIconSize + 2, w.caption_);
+  int tx = std::max(2, std::min(r.left + (r.Width() - tw) / 2, kScreenWidth - 2 - tw));
+  dc.TextOut(tx, r.top + kIconSize + 2, w.caption_);
 }
 
 int TApplication::RunModal(TDialog& dialog) {

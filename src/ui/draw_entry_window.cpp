@@ -60,12 +60,19 @@ void TDrawEntryWindow::SaveNewData(const Message& message) {
     return;
   }
   program.cursor = CursorAfterCommit(program.cursor, program.store.DrawCount());
-  const std::string failure = SaveDrawHistory(program.dataFolder, program.store, change);
-  if (!failure.empty()) {
-    MessageBox(*this, "Draw Not Saved",
-               "The draw could not be saved to disk: " + failure +
-                   ". It stays committed in memory and is used for the rest of this run, but it will be "
-                   "lost when the program ends.");
+  // Saving the numbers a draw already had would rotate the backup to a copy
+  // of itself and lose the version before the last real change.
+  if (change.appended || change.before != change.after) program.unsavedChanges.push_back(change);
+  if (!program.unsavedChanges.empty()) {
+    const std::string failure = SaveDrawHistory(program.dataFolder, program.store, program.unsavedChanges);
+    if (failure.empty()) {
+      program.unsavedChanges.clear();
+    } else {
+      MessageBox(*this, "Draw Not Saved",
+                 "The draw could not be saved to disk: " + failure +
+                     ". It stays committed in memory and is used for the rest of this run; the next save "
+                     "writes it too, but it will be lost if the program ends before a save succeeds.");
+    }
   }
   SecondLevelExit(message);
 }

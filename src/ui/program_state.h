@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/random_generator.h"
 #include "data/data_folder.h"
@@ -33,7 +34,10 @@ struct ProgramState {
   std::string selectedDateCaption;
   EntryState entry;
   DrawStore store;
-  DataFolder dataFolder;       // where saves go; unavailable: the program runs without saving
+  DataFolder dataFolder;  // where saves go; unavailable: the program runs without saving
+  // Draws committed in memory but not yet on disk (a save failed): the next
+  // save writes and logs them too.
+  std::vector<DrawChange> unsavedChanges;
   DrawLog* drawLog = nullptr;  // when set, every Canvas of the program records into it
 };
 

@@ -114,4 +114,52 @@ TEST(DrawEntry, AFailedSaveIsReportedAndTheDrawStaysCommittedForTheRun) {
   RemoveTree(root);
 }
 
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Saving a draw unchanged writes nothing (the backup keeps the version before
+// the last real change); a draw whose save failed is written, and logged, by
+// the next save that succeeds.
+TEST(DrawEntry, UnchangedSaveWritesNothingAndTheNextSaveCatchesUpOnAFailedOne) {
+  const std::string root = MakeTempDir();
+  const std::string dataDir = root + "/data";
+  {
+    Session session(dataDir);
+    session.WhileModal([&] {
+      if (!session.App().OpenDialog()) return false;
+      session.Backend().Inject(InputEvent::KeyPress(Key::Escape));
+      return true;
+    });
+    EnterNextDraw(session, {1, 2, 3, 4, 5});
+    session.Button(Id::kSaveNewData);
+    EnterNextDraw(session, {6, 7, 8, 9, 10});
+    session.Button(Id::kSaveNewData);
+    const std::string saved = Contents(dataDir + "/draws.csv");
+    const std::string backup = Contents(dataDir + "/draws.csv.bak");
+
+    session.Button(Id::kOpenSecondLevel);  // the latest draw, 6 7 8 9 10
+    session.Button(Id::kSaveNewData);
+    EXPECT_EQ(Contents(dataDir + "/draws.csv"), saved);
+    EXPECT_EQ(Contents(dataDir + "/draws.csv.bak"), backup);
+
+    std::filesystem::rename(dataDir, root + "/moved");
+    std::ofstream(dataDir) << "not a folder\n";
+    EnterNextDraw(session, {11, 12, 13, 14, 15});
+    session.Button(Id::kSaveNewData);
+    std::filesystem::remove(dataDir);
+    std::filesystem::rename(root + "/moved", dataDir);
+
+    session.Button(Id::kOpenSecondLevel);  // the draw that was not saved, unchanged
+    session.Button(Id::kSaveNewData);
+    EXPECT_EQ(LastLine(dataDir + "/draws.csv"), "1997-03-01,11,12,13,14,15");
+    EXPECT_NE(
+        LastLine(dataDir + "/changes.log").find("index=1595 date=1997-03-01 old=none new=11,12,13,14,15"),
+        std::string::npos)
+        << LastLine(dataDir + "/changes.log");
+  }
+  RemoveTree(root);
+}
+
 }  // namespace

@@ -38,11 +38,20 @@ clean:
 	rm -rf build
 
 # Hardening. `make fuzz` builds the fuzz targets with clang (build/fuzz) and
-# runs each for FUZZ_SECONDS.
-.PHONY: fuzz
+# runs each for FUZZ_SECONDS; `make monkey` runs 100,000 random user actions;
+# `make memcheck` runs every test under valgrind (build/memcheck).
+.PHONY: fuzz monkey memcheck
 FUZZ_SECONDS ?= 60
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	@tests/fuzz/run_fuzz.sh build/fuzz $(FUZZ_SECONDS) draw_csv draw_layout replay_script
+
+monkey: build
+	@CASH5_MONKEY_ACTIONS=100000 ./build/dev/tests/ui_tests --gtest_filter='Monkey.*'
+
+memcheck: deps
+	@cmake --preset memcheck >/dev/null
+	@cmake --build --preset memcheck
+	@tests/memcheck/run.sh build/memcheck

@@ -1,14 +1,10 @@
 #include "ui/entry_date_window.h"
 
-#include "ui/canvas.h"
 #include "ui/command_ids.h"
-#include "ui/date_selection_model.h"
-#include "ui/date_selection_picture.h"
-#include "ui/program_state.h"
 #include "ui/resources.h"
 
 TEntryDateWindow::TEntryDateWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 7) {
+    : TDateWindow(parent, std::move(caption), DateWindowKind::Entry) {
   AddButton(Id::kOpenSecondLevel, "Enter/Change Data", 318, 310, 310, 60);
   AddButton(Id::kExit, "Exit", 318, 370, 310, 60);
   AddButton(Id::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
@@ -17,15 +13,6 @@ TEntryDateWindow::TEntryDateWindow(TWindow* parent, std::string caption)
   AddButton(Id::kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
   AddButton(Id::kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
   SetCommonAttributes();
-  ProgramState& program = Program();
-  program.cursor = OpeningCursor(DateWindowKind::Entry, program.store.DrawCount(), program.cursor);
+  SetOpeningCursor();
   SetMenu(LoadMenuResource("menu7"));
-}
-
-void TEntryDateWindow::Paint(DeviceContext& dc, const Rect&) {
-  {
-    Canvas canvas(dc, CanvasKind::Paint, Caption(), Program().drawLog);
-    PaintCalendar(canvas, Program().viewState);
-  }
-  RedrawDateArea(Message::Command(Cm::kRedrawDateArea));
 }

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "ui/analyzer_window.h"
+#include "ui/date_window.h"
 
 // The entry date window (ViewState 7): chooses the draw to enter or change, among the latest
 // 312 draws and the next one.
-class TEntryDateWindow : public TAnalyzerWindow {
+class TEntryDateWindow : public TDateWindow {
  public:
   TEntryDateWindow(TWindow* parent, std::string caption);
 
   const char* TypeName() const override { return "TEntryDateWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
 };

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/count_scale.h"
+
 namespace {
 constexpr double kChartHeight = 317.0;
-constexpr double kLabelSpacing = 16.0;
 constexpr std::int16_t kClickLeft = 57;
 constexpr std::int16_t kClickRight = 616;
 constexpr std::int16_t kClickTop = 31;
@@ -39,11 +40,9 @@ ConjunctionChart ComputeConjunctionChart(const RecentDrawTable& recent, std::int
     chart.lowest = std::min(chart.lowest, c[n]);
   }
 
-  // Equal counts would divide by zero; a spread of one keeps the scale defined.
-  const int spread = std::max(chart.highest - chart.lowest, 1);
-  chart.pixelsPerCount = static_cast<std::int16_t>(std::trunc(kChartHeight / static_cast<double>(spread)));
-  if (chart.pixelsPerCount == 0) chart.pixelsPerCount = 1;
-  chart.labelEvery = static_cast<std::int16_t>(std::trunc(kLabelSpacing / chart.pixelsPerCount) + 1);
+  const CountScale scale = ComputeCountScale(chart.lowest, chart.highest, kChartHeight);
+  chart.pixelsPerCount = scale.pixelsPerCount;
+  chart.labelEvery = scale.labelEvery;
 
   for (int n = 1; n <= 35; ++n) {
     if (n == t) continue;

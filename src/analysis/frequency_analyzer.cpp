@@ -1,11 +1,11 @@
 #include "analysis/frequency_analyzer.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "analysis/count_scale.h"
 
 namespace {
 constexpr double kChartHeight = 331.0;
-constexpr double kLabelSpacing = 16.0;
 }  // namespace
 
 FrequencyChart ComputeFrequencyChart(const RecentDrawTable& recent, std::int16_t timePeriod) {
@@ -26,11 +26,9 @@ FrequencyChart ComputeFrequencyChart(const RecentDrawTable& recent, std::int16_t
     chart.lowest = std::min(chart.lowest, c[n]);
   }
 
-  // Equal counts would divide by zero; a spread of one keeps the scale defined.
-  const int spread = std::max(chart.highest - chart.lowest, 1);
-  chart.pixelsPerCount = static_cast<std::int16_t>(std::trunc(kChartHeight / static_cast<double>(spread)));
-  if (chart.pixelsPerCount == 0) chart.pixelsPerCount = 1;
-  chart.labelEvery = static_cast<std::int16_t>(std::trunc(kLabelSpacing / chart.pixelsPerCount) + 1);
+  const CountScale scale = ComputeCountScale(chart.lowest, chart.highest, kChartHeight);
+  chart.pixelsPerCount = scale.pixelsPerCount;
+  chart.labelEvery = scale.labelEvery;
 
   for (int n = 1; n <= 35; ++n) {
     chart.barHeight[n] = static_cast<std::int16_t>((chart.count[n] - chart.lowest) * chart.pixelsPerCount);

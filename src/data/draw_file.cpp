@@ -9,12 +9,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "data/csv_text.h"
 #include "data/draw_calendar.h"
 #include "data/draw_store.h"
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+using Csv::AllDigits;
+using Csv::DigitsValue;
+using Csv::Quoted;
+
 constexpr std::string_view kTitleLine = "# Tesk 'Cash 5' Lottery Analyzer draw history";
 // Far above the longest valid file (28064 rows of at most 25 bytes); a
 // larger file is refused before it is read into memory.
@@ -28,15 +32,9 @@ struct Parser {
 
   bool AtEnd() const { return offset >= text.size(); }
 
-  // The next line without its line end.
   std::string_view NextLine() {
-    const std::size_t end = text.find('\n', offset);
-    std::string_view l =
-        text.substr(offset, end == std::string_view::npos ? std::string_view::npos : end - offset);
-    offset = end == std::string_view::npos ? text.size() : end + 1;
     ++line;
-    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-    return l;
+    return Csv::NextLine(text, offset);
   }
 
   DrawFileContents Fail(int atLine, std::string reason) const {
@@ -47,23 +45,6 @@ struct Parser {
     return result;
   }
 };
-
-bool AllDigits(std::string_view s) {
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-int DigitsValue(std::string_view s) {
-  int value = 0;
-  for (char c : s) value = value * 10 + (c - '0');
-  return value;
-}
-
-std::string Quoted(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
 
 // Splits a row into exactly six fields; returns the number found otherwise.
 std::size_t SplitRow(std::string_view row, std::array<std::string_view, 6>& fields) {
@@ -84,13 +65,10 @@ std::size_t SplitRow(std::string_view row, std::array<std::string_view, 6>& fiel
 // Why a row's fields are not the draw of this index, or empty.
 std::string CheckRow(const std::array<std::string_view, 6>& fields, int index, DrawNumbers& numbers) {
   const std::string_view date = fields[0];
-  if (date.size() != 10 || date[4] != '-' || date[7] != '-' || !AllDigits(date.substr(0, 4)) ||
-      !AllDigits(date.substr(5, 2)) || !AllDigits(date.substr(8, 2))) {
-    return "the date " + Quoted(date) + " is not written as YYYY-MM-DD";
-  }
+  const std::optional<Csv::IsoDate> parsed = Csv::ParseIsoDate(date);
+  if (!parsed) return "the date " + Quoted(date) + " is not written as YYYY-MM-DD";
   const DrawDate expected = DateOfDraw(static_cast<std::int16_t>(index));
-  if (DigitsValue(date.substr(0, 4)) != expected.year || DigitsValue(date.substr(5, 2)) != expected.month ||
-      DigitsValue(date.substr(8, 2)) != expected.day) {
+  if (parsed->year != expected.year || parsed->month != expected.month || parsed->day != expected.day) {
     return "the date " + std::string(date) + " is not the date of draw index " + std::to_string(index) +
            " (" + DrawDateIso(static_cast<std::int16_t>(index)) + ")";
   }
@@ -98,7 +76,7 @@ std::string CheckRow(const std::array<std::string_view, 6>& fields, int index, D
   int zeros = 0;
   for (std::size_t k = 0; k < numbers.size(); ++k) {
     const std::string_view field = fields[k + 1];
-    if (field.empty() || field.size() > 2 || !AllDigits(field) || DigitsValue(field) > 35) {
+    if (field.size() > 2 || !AllDigits(field) || DigitsValue(field) > 35) {
       return "n" + std::to_string(k + 1) + " " + Quoted(field) + " is not a number from 0 to 35";
     }
     const int n = DigitsValue(field);
@@ -197,7 +175,7 @@ std::string DrawFileError::Message() const {
 
 DrawFileContents ParseDrawCsv(std::string_view text, std::string_view fileName) {
   Parser parser{text, fileName};
-  if (parser.text.starts_with(kByteOrderMark)) parser.offset = kByteOrderMark.size();
+  if (parser.text.starts_with(Csv::kByteOrderMark)) parser.offset = Csv::kByteOrderMark.size();
   if (parser.AtEnd()) return parser.Fail(1, "the file is empty");
 
   std::string_view header = parser.NextLine();

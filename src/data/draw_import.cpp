@@ -4,12 +4,15 @@
 #include <array>
 #include <cstdint>
 
+#include "data/csv_text.h"
 #include "data/draw_calendar.h"
 #include "data/draw_store.h"
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+using Csv::AllDigits;
+using Csv::DigitsValue;
+using Csv::Quoted;
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
 long DaysFromCivil(long y, long m, long d) {
@@ -28,20 +31,6 @@ bool IsLeapYear(int y) {
 int MonthDays(int y, int m) {
   static constexpr std::array<int, 13> kLengths{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return m == 2 && IsLeapYear(y) ? 29 : kLengths[static_cast<std::size_t>(m)];
-}
-
-bool AllDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-int DigitsValue(std::string_view s) {
-  int value = 0;
-  for (char c : s) value = value * 10 + (c - '0');
-  return value;
-}
-
-std::string Quoted(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
 }
 
 std::string_view Trimmed(std::string_view s) {
@@ -71,12 +60,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 // The index of a row's date field, or the reason it has none.
 DrawIndexOfDate IndexOfDateField(std::string_view date) {
-  if (date.size() != 10 || date[4] != '-' || date[7] != '-' || !AllDigits(date.substr(0, 4)) ||
-      !AllDigits(date.substr(5, 2)) || !AllDigits(date.substr(8, 2))) {
-    return {-1, "the date " + Quoted(date) + " is not written as YYYY-MM-DD"};
-  }
-  DrawIndexOfDate result = IndexOfDate(DigitsValue(date.substr(0, 4)), DigitsValue(date.substr(5, 2)),
-                                       DigitsValue(date.substr(8, 2)));
+  const std::optional<Csv::IsoDate> parsed = Csv::ParseIsoDate(date);
+  if (!parsed) return {-1, "the date " + Quoted(date) + " is not written as YYYY-MM-DD"};
+  DrawIndexOfDate result = IndexOfDate(parsed->year, parsed->month, parsed->day);
   if (!result.reason.empty()) result.reason = std::string(date) + " " + result.reason;
   return result;
 }
@@ -198,16 +184,13 @@ DrawIndexOfDate IndexOfDate(int year, int month, int day) {
 
 ResultsImport ParseResultsCsv(std::string_view text, int problemLimit) {
   Checker checker(problemLimit);
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (text.starts_with(Csv::kByteOrderMark)) text.remove_prefix(Csv::kByteOrderMark.size());
   bool sawHeader = false;
   int line = 0;
   std::size_t offset = 0;
   while (offset < text.size()) {
-    const std::size_t end = text.find('\n', offset);
-    std::string_view l = text.substr(offset, end == std::string_view::npos ? end : end - offset);
-    offset = end == std::string_view::npos ? text.size() : end + 1;
+    const std::string_view l = Csv::NextLine(text, offset);
     ++line;
-    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
     if (Trimmed(l).empty() || l.starts_with('#')) continue;
     if (!sawHeader) {
       sawHeader = true;

@@ -8,9 +8,9 @@
 
 #include "analysis/frequency_chart_picture.h"
 #include "data/draw_calendar.h"
-#include "draw_log_fixture.h"
 #include "history_fixture.h"
 #include "support/golden.h"
+#include "support/log_op.h"
 #include "ui/canvas.h"
 #include "ui/draw_log.h"
 

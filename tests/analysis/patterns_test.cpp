@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "analysis/patterns_picture.h"
-#include "draw_log_fixture.h"
 #include "history_fixture.h"
 #include "support/golden.h"
+#include "support/log_op.h"
 #include "ui/canvas.h"
 #include "ui/draw_log.h"
 

@@ -9,6 +9,7 @@
 #include "data/draw_calendar.h"
 #include "screen_fixture.h"
 #include "support/golden.h"
+#include "support/log_op.h"
 #include "ui/canvas.h"
 #include "ui/draw_log.h"
 
@@ -72,17 +73,17 @@ TEST(PaintCalendar, DrawsTheStepTableOfTheCalendar) {
         LogOp::TextColor(Colour::kDarkBlue),
         LogOp::Text(338, 60, "Tesk 'Cash 5' Lottery Numbers Drawn on:", Colour::kDarkBlue),
         LogOp::Text(p.x, 276, p.text, Colour::kDarkBlue),
-        LogOp::Line(21, 14, 300, 14, 2, blue),
-        LogOp::Line(20, 14, 20, 301, 2, blue),
-        LogOp::Line(21, 50, 300, 50, 2, blue),
+        LogOp::Line(21, 14, 300, 14, false, 2, blue),
+        LogOp::Line(20, 14, 20, 301, false, 2, blue),
+        LogOp::Line(21, 50, 300, 50, false, 2, blue),
     };
     for (int i = 1; i <= 6; ++i) {
-      expected.push_back(LogOp::Line(40 * i + 20, 50, 40 * i + 20, 300, 2, blue));
+      expected.push_back(LogOp::Line(40 * i + 20, 50, 40 * i + 20, 300, false, 2, blue));
       if (i <= 5) expected.push_back(LogOp::Frame(55 * i + 290, 158, 55 * i + 325, 194, 3, magenta));
-      expected.push_back(LogOp::Line(21, 36 * i + 50, 300, 36 * i + 50, 2, blue));
+      expected.push_back(LogOp::Line(21, 36 * i + 50, 300, 36 * i + 50, false, 2, blue));
     }
-    expected.push_back(LogOp::Line(300, 14, 300, 301, 2, blue));
-    expected.push_back(LogOp::Line(21, 302, 300, 302, 2, blue));
+    expected.push_back(LogOp::Line(300, 14, 300, 301, false, 2, blue));
+    expected.push_back(LogOp::Line(21, 302, 300, 302, false, 2, blue));
     expected.push_back(LogOp::TextColor(Colour::kYellow));
     int x = 27;
     for (const char* day : {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}) {

@@ -7,6 +7,7 @@
 
 #include "screen_fixture.h"
 #include "support/golden.h"
+#include "support/log_op.h"
 #include "ui/canvas.h"
 #include "ui/draw_log.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "data/draw_store.h"
@@ -26,17 +25,6 @@ struct ClientSurface {
   Bitmap bitmap{638, 440, Colour::kLightGrey};
   const Font* font;
 };
-
-// The draw-log lines the step tables call for, written out independently of
-// the Canvas. Texts are given as the log writes them (blanks for figure spaces).
-namespace LogOp {
-std::string Open(std::string_view caption, bool redraw);
-std::string Line(int x1, int y1, int x2, int y2, int width, Rgb rgb);
-std::string Box(int left, int top, int right, int bottom, int width, Rgb rgb);
-std::string Frame(int left, int top, int right, int bottom, int width, Rgb rgb);
-std::string TextColor(Rgb rgb);
-std::string Text(int x, int y, std::string_view text, Rgb rgb);
-}  // namespace LogOp
 
 // The "text" of a logged Text record, or an empty string for other records.
 std::string LoggedText(const std::string& record);

@@ -1,4 +1,4 @@
-#include "draw_log_fixture.h"
+#include "support/log_op.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "platform/gfx/bitmap.h"
 
 // The draw-log lines the pictures' step tables call for, written out
-// independently of the Canvas so that a test states what it expects.
+// independently of the Canvas so that a test states what it expects. Texts are
+// given as the log writes them (blanks for figure spaces).
 namespace LogOp {
 std::string Open(std::string_view caption, bool redraw);
 std::string Line(int x1, int y1, int x2, int y2, bool dotted, int width, Rgb rgb);

@@ -3,9 +3,6 @@
 // on a 638 by 440 client area.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <numeric>
-#include <random>
 #include <vector>
 
 #include "analysis/frequency_chart.h"
@@ -15,40 +12,12 @@
 #include "analysis/skipping_habit_picture.h"
 #include "analysis/trend_graph.h"
 #include "analysis/trend_graph_picture.h"
+#include "bench_fixture.h"
 #include "data/draw_calendar.h"
 #include "data/draw_store.h"
-#include "platform/gfx/device_context.h"
-#include "platform/gfx/font.h"
 #include "ui/canvas.h"
-#include "ui/palette.h"
 
 namespace {
-
-constexpr std::int16_t kDraws = 28064;
-
-// Five different numbers a draw, in ascending order, from a fixed seed.
-const std::vector<DrawNumbers>& LongHistory() {
-  static const std::vector<DrawNumbers> history = [] {
-    std::mt19937 random(19920127);
-    std::vector<std::uint8_t> numbers(35);
-    std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
-    std::vector<DrawNumbers> draws(kDraws);
-    for (DrawNumbers& d : draws) {
-      for (int k = 0; k < 5; ++k) {
-        std::swap(numbers[k], numbers[k + random() % (35 - k)]);
-        d[k] = numbers[k];
-      }
-      std::sort(d.begin(), d.end());
-    }
-    return draws;
-  }();
-  return history;
-}
-
-struct Surface {
-  Bitmap bitmap{638, 440, Colour::kLightGrey};
-  DeviceContext NewContext() { return DeviceContext(bitmap, Rect{0, 0, 638, 440}, Font::System()); }
-};
 
 void BM_CountSkips(benchmark::State& state) {
   const auto period = static_cast<std::int16_t>(state.range(0));

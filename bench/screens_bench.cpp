@@ -5,54 +5,26 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench_fixture.h"
 #include "data/draw_calendar.h"
 #include "data/draw_data.h"
 #include "data/draw_store.h"
-#include "platform/gfx/device_context.h"
-#include "platform/gfx/font.h"
 #include "ui/canvas.h"
 #include "ui/date_selection_model.h"
 #include "ui/date_selection_picture.h"
 #include "ui/draw_entry_model.h"
 #include "ui/draw_entry_picture.h"
-#include "ui/palette.h"
 
 namespace {
 
-constexpr std::int16_t kDraws = 28064;
-
-// Five different numbers a draw, in ascending order, from a fixed seed.
-DrawStore LongStore() {
-  std::mt19937 random(19920127);
-  std::vector<std::uint8_t> numbers(35);
-  std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
-  std::vector<DrawNumbers> draws(kDraws);
-  for (DrawNumbers& d : draws) {
-    for (int k = 0; k < 5; ++k) {
-      std::swap(numbers[k], numbers[k + random() % (35 - k)]);
-      d[k] = numbers[k];
-    }
-    std::sort(d.begin(), d.end());
-  }
-  return DrawStore::FromHistory(std::move(draws));
-}
-
 const DrawStore& Store() {
-  static const DrawStore store = LongStore();
+  static const DrawStore store = DrawStore::FromHistory(LongHistory());
   return store;
 }
-
-struct Surface {
-  Bitmap bitmap{638, 440, Colour::kLightGrey};
-  DeviceContext NewContext() { return DeviceContext(bitmap, Rect{0, 0, 638, 440}, Font::System()); }
-};
 
 // A chosen draw in the middle of the history (a leap-year February 29 lies
 // near it), or the latest stored position of the entry date window.

@@ -2,18 +2,12 @@
 
 #include "data/draw_calendar.h"
 #include "data/draw_store.h"
+#include "ui/command_ids.h"
 
 namespace {
 
-constexpr int kOneBack = 1021;
-constexpr int kOneAhead = 1022;
-constexpr int kEightBack = 1023;
-constexpr int kEightAhead = 1024;
-constexpr int kFirstDraw = 1025;
-constexpr int kLastDraw = 1026;
-constexpr int kGoBackFirst = 301;
-constexpr int kGoForwardFirst = 401;
-constexpr int kJumpCount = 4;
+// The draws each "Go Back" and "Go Forward" item moves, in menu order.
+constexpr int kJumpCount = Cm::kGoBackLast - Cm::kGoBackFirst + 1;
 constexpr int kJumps[kJumpCount] = {100, 200, 500, 1000};
 
 std::int16_t I16(int v) {
@@ -27,30 +21,30 @@ std::optional<DateCursor> NavigateHistory(int command, DateCursor c) {
   const int last = c.cursorLimit - 1;
   int next = cu;
   switch (command) {
-    case kOneBack:
+    case Id::kOneDrawBack:
       next = cu > 0 ? cu - 1 : cu;
       break;
-    case kOneAhead:
+    case Id::kOneDrawAhead:
       next = cu < last ? cu + 1 : cu;
       break;
-    case kEightBack:
+    case Id::kEightDrawsBack:
       next = cu > 7 ? cu - 8 : 0;
       break;
-    case kEightAhead:
+    case Id::kEightDrawsAhead:
       next = cu < c.cursorLimit - 8 ? cu + 8 : last;
       break;
-    case kFirstDraw:
+    case Id::kFirstEnteredDraw:
       next = 0;
       break;
-    case kLastDraw:
+    case Id::kLastEnteredDraw:
       next = last;
       break;
     default:
-      if (command >= kGoBackFirst && command < kGoBackFirst + kJumpCount) {
-        const int n = kJumps[command - kGoBackFirst];
+      if (command >= Cm::kGoBackFirst && command < Cm::kGoBackFirst + kJumpCount) {
+        const int n = kJumps[command - Cm::kGoBackFirst];
         next = cu >= n ? cu - n : 0;
-      } else if (command >= kGoForwardFirst && command < kGoForwardFirst + kJumpCount) {
-        const int n = kJumps[command - kGoForwardFirst];
+      } else if (command >= Cm::kGoForwardFirst && command < Cm::kGoForwardFirst + kJumpCount) {
+        const int n = kJumps[command - Cm::kGoForwardFirst];
         next = cu < c.cursorLimit - n ? cu + n : last;
       } else {
         return std::nullopt;
@@ -67,19 +61,19 @@ std::optional<DateCursor> NavigateRecent(int command, DateCursor c) {
   const int top = e <= kLastCalendarIndex ? kNextPosition : kRecentCount;
   int p = c.recentCursor;
   switch (command) {
-    case kOneBack:
+    case Id::kOneDrawBack:
       p = p > 1 ? p - 1 : p;
       break;
-    case kOneAhead:
+    case Id::kOneDrawAhead:
       p = p < top ? p + 1 : p;
       break;
-    case kEightBack:
+    case Id::kEightDrawsBack:
       p = p > 8 ? p - 8 : 1;
       break;
-    case kEightAhead:
+    case Id::kEightDrawsAhead:
       p = p < top - 7 ? p + 8 : top;
       break;
-    case kLastDraw:
+    case Id::kLastEnteredDraw:
       p = kRecentCount;
       break;
     default:

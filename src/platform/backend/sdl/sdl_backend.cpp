@@ -171,10 +171,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(state)));
 }
 
-int SdlBackend::Scale() const {
-  return state_->scale;
-}
-
 void SdlBackend::Present(const Bitmap& screen) {
   SDL_UpdateTexture(state_->texture, nullptr, screen.Pixels().data(), screen.Width() * 3);
   state_->havePicture = true;

@@ -29,7 +29,6 @@ class SdlBackend : public Backend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
-  int Scale() const;
   void Present(const Bitmap& screen) override;
   std::optional<InputEvent> PollEvent() override;
   InputEvent WaitEvent() override;

@@ -8,17 +8,7 @@ echo "not a folder" >"$WORK/file"
 DATA="$WORK/file/data"
 replay "state -
 key Escape
-button 1006
-button 1022
-button 1020
-clickc 90 155
-clickc 90 194
-clickc 90 233
-clickc 90 272
-clickc 90 311
-button 1000
-state -
-key Escape
+$ENTER_AND_SAVE
 state -"
 expect_rc 0 "unwritable folder"
 sed -n 1p "$WORK/out" >"$WORK/start"

@@ -9,20 +9,6 @@ run() {
   rc=$?
 }
 
-# Enters the draw 1 2 3 4 5 as the next one and saves it, then closes the box
-# the save may show.
-ENTER_AND_SAVE="button 1006
-button 1022
-button 1020
-clickc 90 155
-clickc 90 194
-clickc 90 233
-clickc 90 272
-clickc 90 311
-button 1000
-state -
-key Escape"
-
 # No HOME and no XDG_DATA_HOME: the built-in history, a notice that nothing is
 # saved, and a save that says why it cannot be done.
 printf '%s\n' "state -

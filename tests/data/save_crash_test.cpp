@@ -115,25 +115,35 @@ TEST_F(SaveUnderFaults, KilledAtRandomMomentsTheSavedHistoryIsAlwaysWhole) {
   std::uniform_int_distribution<long> pauses(0, 4 * saveTime.count());
   std::mt19937 random(20240611);
   // Each child goes on from what the last one left and saves draw after draw
-  // (with the flush to disk) until it is killed.
+  // (with the flush to disk) until it is killed. It says when its first save
+  // is done, so every child gets on however busy the machine is, and the kill
+  // then falls anywhere in the saves that follow.
   constexpr int kKills = 200;
   int previous = 1;
   int killedInsideASave = 0;
   for (int kill = 0; kill < kKills; ++kill) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      for (;;) {
+      ::close(ready[0]);
+      for (bool told = false;; told = true) {
         if (!AppendAndSave().empty()) ::_exit(1);
+        if (!told && ::write(ready[1], "s", 1) != 1) ::_exit(1);
       }
     }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool savedOnce = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
     const long pause = pauses(random);
     const timespec pauseTime{pause / 1'000'000'000, pause % 1'000'000'000};
     ::nanosleep(&pauseTime, nullptr);
     ASSERT_EQ(::kill(pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+    ASSERT_TRUE(savedOnce && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "kill " << kill << ": the child stopped on its own, a load or save failed";
 
     const int saved = VersionOf(Saved());
@@ -151,7 +161,7 @@ TEST_F(SaveUnderFaults, KilledAtRandomMomentsTheSavedHistoryIsAlwaysWhole) {
   }
   RecordProperty("saves", previous);
   RecordProperty("killsInsideASave", killedInsideASave);
-  EXPECT_GT(previous, kKills / 2);  // the children got on with saving
+  EXPECT_GT(previous, kKills);  // every child saved at least once
   EXPECT_GT(killedInsideASave, 0) << "no kill landed inside a save";
 
   // The next save clears what the killed saves left behind.

@@ -18,26 +18,26 @@ constexpr double kColumnWidth = 16.0;
 ConjunctionChart ComputeConjunctionChart(const RecentDrawTable& recent, std::int16_t timePeriod,
                                          std::int16_t testedNumber) {
   const std::int16_t first = PeriodStart(std::clamp<std::int16_t>(timePeriod, 1, 5));
-  const std::int16_t t = std::clamp<std::int16_t>(testedNumber, 1, 35);
+  const std::int16_t tested = std::clamp<std::int16_t>(testedNumber, 1, 35);
 
   // Cell 0 takes missing numbers (and anything outside 1..35) and is never read.
-  std::array<std::int16_t, 36> c{};
+  std::array<std::int16_t, 36> counts{};
   for (std::int16_t i = first; i <= kRecentCount; ++i) {
     const DrawNumbers& draw = recent[static_cast<std::size_t>(i)];
-    if (std::find(draw.begin(), draw.end(), t) == draw.end()) continue;
-    for (std::uint8_t v : draw) ++c[v <= 35 ? v : 0];
+    if (std::find(draw.begin(), draw.end(), tested) == draw.end()) continue;
+    for (std::uint8_t v : draw) ++counts[v <= 35 ? v : 0];
   }
 
   ConjunctionChart chart;
-  chart.timesDrawn = c[t];
-  c[t] = 0;
+  chart.timesDrawn = counts[tested];
+  counts[tested] = 0;
   chart.highest = 1;
   chart.lowest = 32000;
   for (int n = 1; n <= 35; ++n) {
-    chart.count[n] = c[n];
-    if (n == t) continue;
-    chart.highest = std::max(chart.highest, c[n]);
-    chart.lowest = std::min(chart.lowest, c[n]);
+    chart.count[n] = counts[n];
+    if (n == tested) continue;
+    chart.highest = std::max(chart.highest, counts[n]);
+    chart.lowest = std::min(chart.lowest, counts[n]);
   }
 
   const CountScale scale = ComputeCountScale(chart.lowest, chart.highest, kChartHeight);
@@ -45,7 +45,7 @@ ConjunctionChart ComputeConjunctionChart(const RecentDrawTable& recent, std::int
   chart.labelEvery = scale.labelEvery;
 
   for (int n = 1; n <= 35; ++n) {
-    if (n == t) continue;
+    if (n == tested) continue;
     chart.barHeight[n] = static_cast<std::int16_t>((chart.count[n] - chart.lowest) * chart.pixelsPerCount);
   }
   return chart;

@@ -12,18 +12,18 @@ FrequencyChart ComputeFrequencyChart(const RecentDrawTable& recent, std::int16_t
   const std::int16_t first = PeriodStart(std::clamp<std::int16_t>(timePeriod, 1, 5));
 
   // Cell 0 takes missing numbers (and anything outside 1..35) and is never read.
-  std::array<std::int16_t, 36> c{};
+  std::array<std::int16_t, 36> counts{};
   for (std::int16_t i = first; i <= kRecentCount; ++i) {
-    for (std::uint8_t v : recent[static_cast<std::size_t>(i)]) ++c[v <= 35 ? v : 0];
+    for (std::uint8_t v : recent[static_cast<std::size_t>(i)]) ++counts[v <= 35 ? v : 0];
   }
 
   FrequencyChart chart;
   chart.highest = 1;
-  chart.lowest = c[1];
+  chart.lowest = counts[1];
   for (int n = 1; n <= 35; ++n) {
-    chart.count[n] = c[n];
-    chart.highest = std::max(chart.highest, c[n]);
-    chart.lowest = std::min(chart.lowest, c[n]);
+    chart.count[n] = counts[n];
+    chart.highest = std::max(chart.highest, counts[n]);
+    chart.lowest = std::min(chart.lowest, counts[n]);
   }
 
   const CountScale scale = ComputeCountScale(chart.lowest, chart.highest, kChartHeight);

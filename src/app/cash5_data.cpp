@@ -309,13 +309,7 @@ bool CheckFile(const std::string& path, std::string_view role, std::string_view 
     Print(path + ": none; " + std::string(missingNote) + "\n");
     return true;
   }
-  DrawFileContents contents;
-  if (bytes.reason.empty()) {
-    contents = ParseDrawCsv(bytes.bytes, path);
-  } else {
-    contents.error.file = path;
-    contents.error.reason = bytes.reason;
-  }
+  const DrawFileContents contents = ParseDrawFileBytes(bytes, path);
   if (contents.error.Failed()) {
     Print(contents.error.Message() + "\n");
     Print(path + ": cannot be used as the " + std::string(role) + "\n");
@@ -357,13 +351,7 @@ int Undo(const DataFolder& folder) {
     PrintError("nothing to undo: there is no " + backupPath);
     return kError;
   }
-  DrawFileContents backup;
-  if (bytes.reason.empty()) {
-    backup = ParseDrawCsv(bytes.bytes, backupPath);
-  } else {
-    backup.error.file = backupPath;
-    backup.error.reason = bytes.reason;
-  }
+  DrawFileContents backup = ParseDrawFileBytes(bytes, backupPath);
   if (backup.error.Failed()) {
     PrintError(backup.error.Message());
     PrintError("the backup cannot be used; nothing changed");

@@ -205,13 +205,7 @@ DrawDataLoad LoadDrawData(const DataFolder& folder) {
     load.error.reason = "the data folder is not a folder, so the draws cannot be saved";
     return load;
   }
-  DrawFileContents contents;
-  if (file.reason.empty()) {
-    contents = ParseDrawCsv(file.bytes, path);
-  } else {
-    contents.error.file = path;
-    contents.error.reason = file.reason;
-  }
+  DrawFileContents contents = ParseDrawFileBytes(file, path);
   if (contents.error.Failed()) {
     load.store = BuiltInDrawStore();
     load.error = std::move(contents.error);

@@ -304,13 +304,14 @@ FileBytes ReadRegularFile(const std::string& path) {
   return result;
 }
 
+DrawFileContents ParseDrawFileBytes(const FileBytes& file, const std::string& path) {
+  if (file.reason.empty()) return ParseDrawCsv(file.bytes, path);
+  DrawFileContents result;
+  result.error.file = path;
+  result.error.reason = file.reason;
+  return result;
+}
+
 DrawFileContents ReadDrawCsvFile(const std::string& path) {
-  FileBytes file = ReadRegularFile(path);
-  if (!file.reason.empty()) {
-    DrawFileContents result;
-    result.error.file = path;
-    result.error.reason = std::move(file.reason);
-    return result;
-  }
-  return ParseDrawCsv(file.bytes, path);
+  return ParseDrawFileBytes(ReadRegularFile(path), path);
 }

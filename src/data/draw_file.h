@@ -58,5 +58,9 @@ struct FileBytes {
 };
 FileBytes ReadRegularFile(const std::string& path);
 
+// ParseDrawCsv of what ReadRegularFile read from `path`, or the reason it
+// could not be read as the error.
+DrawFileContents ParseDrawFileBytes(const FileBytes& file, const std::string& path);
+
 // ReadRegularFile and ParseDrawCsv together; a missing file is an error too.
 DrawFileContents ReadDrawCsvFile(const std::string& path);

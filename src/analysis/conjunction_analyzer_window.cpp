@@ -3,7 +3,6 @@
 #include "analysis/conjunction_analyzer.h"
 #include "analysis/conjunction_analyzer_picture.h"
 #include "ui/canvas.h"
-#include "ui/command_ids.h"
 #include "ui/program_state.h"
 #include "ui/resources.h"
 
@@ -14,12 +13,7 @@ const HandlerTable TConjunctionAnalyzerWindow::kHandlers{&TAnalyzerWindow::kHand
 
 TConjunctionAnalyzerWindow::TConjunctionAnalyzerWindow(TWindow* parent, std::string caption)
     : TAnalyzerWindow(parent, std::move(caption), 3) {
-  AddButton(Id::kYear, "Year", 7, 395, 104, 40);
-  AddButton(Id::kSixMonths, "6 Months", 111, 395, 104, 40);
-  AddButton(Id::kThreeMonths, "3 Months", 215, 395, 104, 40);
-  AddButton(Id::kSixWeeks, "6 Weeks", 319, 395, 104, 40);
-  AddButton(Id::kThreeWeeks, "3 Weeks", 423, 395, 104, 40);
-  AddButton(Id::kExit, "Exit", 527, 395, 105, 40);
+  AddPeriodButtons();
   SetCommonAttributes();
   Program().timePeriod = 1;
   Program().conjunctionClickX = kNoConjunctionClick;

@@ -77,6 +77,15 @@ void TAnalyzerWindow::SetCommonAttributes() {
   SetSize(640, 480);
 }
 
+void TAnalyzerWindow::AddPeriodButtons() {
+  AddButton(Id::kYear, "Year", 7, 395, 104, 40);
+  AddButton(Id::kSixMonths, "6 Months", 111, 395, 104, 40);
+  AddButton(Id::kThreeMonths, "3 Months", 215, 395, 104, 40);
+  AddButton(Id::kSixWeeks, "6 Weeks", 319, 395, 104, 40);
+  AddButton(Id::kThreeWeeks, "3 Weeks", 423, 395, 104, 40);
+  AddButton(Id::kExit, "Exit", 527, 395, 105, 40);
+}
+
 void TAnalyzerWindow::InvalidatePicture() {
   InvalidateRect(kPictureArea, false);
 }

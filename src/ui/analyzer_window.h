@@ -30,6 +30,10 @@ class TAnalyzerWindow : public TMainWindow {
   // minimize, maximize or sizing box), at (0,0) on the screen, 640 by 480.
   void SetCommonAttributes();
 
+  // The row of the Frequency and Conjunction Analyzers: the five period
+  // buttons and Exit.
+  void AddPeriodButtons();
+
   // The in-place redraws of the private commands, also run as the last step
   // of their windows' paints. Each draws on a device context of its own.
   void RedrawDateArea(const Message& message);

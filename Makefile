@@ -49,7 +49,7 @@ fuzz: deps
 	@tests/fuzz/run_fuzz.sh build/fuzz $(FUZZ_SECONDS) draw_csv draw_layout replay_script
 
 monkey: build
-	@CASH5_MONKEY_ACTIONS=100000 ./build/dev/tests/ui_tests --gtest_filter='Monkey.*'
+	@CASH5_MONKEY_ACTIONS=100000 ./build/dev/tests/windows_tests --gtest_filter='Monkey.*'
 
 memcheck: deps
 	@cmake --preset memcheck >/dev/null

@@ -4,20 +4,20 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/conjunction_analyzer.h"
-#include "analysis/conjunction_analyzer_picture.h"
 #include "analysis/frequency_analyzer.h"
-#include "analysis/frequency_analyzer_picture.h"
 #include "analysis/overdue_chart.h"
-#include "analysis/overdue_chart_picture.h"
 #include "analysis/random_generator.h"
-#include "analysis/random_generator_picture.h"
 #include "analysis/regression_analyzer.h"
-#include "analysis/regression_analyzer_picture.h"
+#include "canvas/canvas.h"
+#include "canvas/palette.h"
 #include "data/draw_data.h"
+#include "pictures/conjunction_analyzer_picture.h"
+#include "pictures/frequency_analyzer_picture.h"
+#include "pictures/overdue_chart_picture.h"
+#include "pictures/random_generator_picture.h"
+#include "pictures/regression_analyzer_picture.h"
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/font.h"
-#include "ui/canvas.h"
-#include "ui/palette.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "analysis/frequency_chart.h"
-#include "analysis/frequency_chart_picture.h"
-#include "analysis/patterns_picture.h"
 #include "analysis/skipping_habit.h"
-#include "analysis/skipping_habit_picture.h"
 #include "analysis/trend_graph.h"
-#include "analysis/trend_graph_picture.h"
 #include "bench_fixture.h"
+#include "canvas/canvas.h"
 #include "data/draw_calendar.h"
 #include "data/draw_store.h"
-#include "ui/canvas.h"
+#include "pictures/frequency_chart_picture.h"
+#include "pictures/patterns_picture.h"
+#include "pictures/skipping_habit_picture.h"
+#include "pictures/trend_graph_picture.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <random>
 #include <vector>
 
+#include "canvas/palette.h"
 #include "data/draw_numbers.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/font.h"
-#include "ui/palette.h"
 
 // The calendar's full length.
 inline constexpr std::int16_t kDraws = 28064;

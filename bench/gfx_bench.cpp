@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "canvas/canvas.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/png.h"
-#include "ui/canvas.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "bench_fixture.h"
+#include "canvas/canvas.h"
 #include "data/draw_calendar.h"
 #include "data/draw_data.h"
 #include "data/draw_store.h"
-#include "ui/canvas.h"
-#include "ui/date_selection_model.h"
-#include "ui/date_selection_picture.h"
-#include "ui/draw_entry_model.h"
-#include "ui/draw_entry_picture.h"
+#include "pictures/date_selection_model.h"
+#include "pictures/date_selection_picture.h"
+#include "pictures/draw_entry_model.h"
+#include "pictures/draw_entry_picture.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "data/data_folder.h"
 #include "platform/backend/sdl/sdl_backend.h"
-#include "ui/lotto_app.h"
-#include "ui/main_window.h"
-#include "ui/resources.h"
+#include "windows/lotto_app.h"
+#include "windows/main_window.h"
+#include "windows/resources.h"
 
 namespace {
 

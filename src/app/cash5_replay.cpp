@@ -21,15 +21,15 @@
 #include <vector>
 
 #include "analysis/random_generator.h"
+#include "canvas/draw_log.h"
 #include "data/data_folder.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/headless/replay_actions.h"
 #include "platform/backend/headless/replay_script.h"
 #include "platform/gfx/png.h"
-#include "ui/draw_log.h"
-#include "ui/lotto_app.h"
-#include "ui/program_state.h"
-#include "ui/replay_state.h"
+#include "windows/lotto_app.h"
+#include "windows/program_state.h"
+#include "windows/replay_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/conjunction_analyzer_picture.h"
+#include "pictures/conjunction_analyzer_picture.h"
 #include "recent_fixture.h"
 #include "support/golden.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/frequency_analyzer_picture.h"
+#include "pictures/frequency_analyzer_picture.h"
 #include "recent_fixture.h"
 #include "support/golden.h"
 

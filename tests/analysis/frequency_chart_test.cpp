@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/frequency_chart_picture.h"
+#include "canvas/canvas.h"
+#include "canvas/draw_log.h"
 #include "data/draw_calendar.h"
 #include "history_fixture.h"
+#include "pictures/frequency_chart_picture.h"
 #include "support/golden.h"
 #include "support/log_op.h"
-#include "ui/canvas.h"
-#include "ui/draw_log.h"
 
 namespace {
 

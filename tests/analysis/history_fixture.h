@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "canvas/palette.h"
 #include "data/draw_numbers.h"
 #include "data/draw_store.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/font.h"
-#include "ui/palette.h"
 
 // A saved-history fixture of tests/analysis/fixtures (written by
 // make_fixtures.py there), read with the program's own CSV reader. A file

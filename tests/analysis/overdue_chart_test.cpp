@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/overdue_chart_picture.h"
+#include "pictures/overdue_chart_picture.h"
 #include "recent_fixture.h"
 #include "support/golden.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/patterns_picture.h"
+#include "canvas/canvas.h"
+#include "canvas/draw_log.h"
 #include "history_fixture.h"
+#include "pictures/patterns_picture.h"
 #include "support/golden.h"
 #include "support/log_op.h"
-#include "ui/canvas.h"
-#include "ui/draw_log.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/random_generator_picture.h"
+#include "pictures/random_generator_picture.h"
 #include "recent_fixture.h"
 #include "support/golden.h"
 

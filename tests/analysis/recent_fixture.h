@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "canvas/canvas.h"
 #include "data/draw_store.h"
 #include "platform/gfx/bitmap.h"
-#include "ui/canvas.h"
 
 // The latest 312 draws of a saved-history fixture of tests/analysis/fixtures
 // (written by make_recent_fixtures.py there).

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/regression_analyzer_picture.h"
+#include "pictures/regression_analyzer_picture.h"
 #include "platform/gfx/font.h"
 #include "recent_fixture.h"
 #include "support/golden.h"

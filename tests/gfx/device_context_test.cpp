@@ -4,9 +4,9 @@
 
 #include <functional>
 
+#include "canvas/palette.h"
 #include "gfx/pixel_art_fixture.h"
 #include "platform/gfx/font.h"
-#include "ui/palette.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ui/draw_log.h"
+#include "canvas/draw_log.h"
 
 #include <gtest/gtest.h>
 
+#include "canvas/canvas.h"
 #include "platform/gfx/font.h"
-#include "ui/canvas.h"
 
 namespace {
 

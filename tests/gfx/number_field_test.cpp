@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "canvas/canvas.h"
 #include "gfx/pixel_art_fixture.h"
 #include "platform/gfx/font.h"
-#include "ui/canvas.h"
 
 namespace {
 

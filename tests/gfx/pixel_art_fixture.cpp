@@ -1,6 +1,6 @@
 #include "gfx/pixel_art_fixture.h"
 
-#include "ui/palette.h"
+#include "canvas/palette.h"
 
 std::vector<std::string> PixelArt(const Bitmap& bitmap) {
   std::vector<std::string> rows;

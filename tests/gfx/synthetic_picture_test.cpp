@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "canvas/canvas.h"
 #include "platform/gfx/font.h"
 #include "support/golden.h"
-#include "ui/canvas.h"
 
 namespace {
 

@@ -1,0 +1,162 @@
+#include "pictures/date_selection_model.h"
+
+#include "commands/command_ids.h"
+#include "data/draw_calendar.h"
+#include "data/draw_store.h"
+
+namespace {
+
+// The draws each "Go Back" and "Go Forward" item moves, in menu order.
+constexpr int kJumpCount = Cm::kGoBackLast - Cm::kGoBackFirst + 1;
+constexpr int kJumps[kJumpCount] = {100, 200, 500, 1000};
+
+std::int16_t I16(int v) {
+  return static_cast<std::int16_t>(v);
+}
+
+std::optional<DateCursor> NavigateHistory(int command, DateCursor c) {
+  // Computed in int: Cu + N and L - N stay within 16 bits only because of the
+  // guards, which read more plainly without casts in between.
+  const int cu = c.drawCursor;
+  const int last = c.cursorLimit - 1;
+  int next = cu;
+  switch (command) {
+    case Id::kOneDrawBack:
+      next = cu > 0 ? cu - 1 : cu;
+      break;
+    case Id::kOneDrawAhead:
+      next = cu < last ? cu + 1 : cu;
+      break;
+    case Id::kEightDrawsBack:
+      next = cu > 7 ? cu - 8 : 0;
+      break;
+    case Id::kEightDrawsAhead:
+      next = cu < c.cursorLimit - 8 ? cu + 8 : last;
+      break;
+    case Id::kFirstEnteredDraw:
+      next = 0;
+      break;
+    case Id::kLastEnteredDraw:
+      next = last;
+      break;
+    default:
+      if (command >= Cm::kGoBackFirst && command < Cm::kGoBackFirst + kJumpCount) {
+        const int n = kJumps[command - Cm::kGoBackFirst];
+        next = cu >= n ? cu - n : 0;
+      } else if (command >= Cm::kGoForwardFirst && command < Cm::kGoForwardFirst + kJumpCount) {
+        const int n = kJumps[command - Cm::kGoForwardFirst];
+        next = cu < c.cursorLimit - n ? cu + n : last;
+      } else {
+        return std::nullopt;
+      }
+  }
+  c.drawCursor = I16(next);
+  return c;
+}
+
+std::optional<DateCursor> NavigateRecent(int command, DateCursor c) {
+  const int e = c.entryDrawCount;
+  // The next draw (index E) needs a date; when E is past the calendar's last
+  // index there is none, and the window stays among the stored draws.
+  const int top = e <= kLastCalendarIndex ? kNextPosition : kRecentCount;
+  int p = c.recentCursor;
+  switch (command) {
+    case Id::kOneDrawBack:
+      p = p > 1 ? p - 1 : p;
+      break;
+    case Id::kOneDrawAhead:
+      p = p < top ? p + 1 : p;
+      break;
+    case Id::kEightDrawsBack:
+      p = p > 8 ? p - 8 : 1;
+      break;
+    case Id::kEightDrawsAhead:
+      p = p < top - 7 ? p + 8 : top;
+      break;
+    case Id::kLastEnteredDraw:
+      p = kRecentCount;
+      break;
+    default:
+      return std::nullopt;
+  }
+  c.recentCursor = I16(p);
+  c.drawCursor = I16(e - kNextPosition + p);
+  return c;
+}
+
+}  // namespace
+
+std::optional<DateWindowKind> DateWindowKindOf(int viewState) {
+  switch (viewState) {
+    case 5:
+    case 11:
+      return DateWindowKind::Chart;
+    case 7:
+    case 13:
+      return DateWindowKind::Entry;
+    case 8:
+    case 12:
+      return DateWindowKind::Graph;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string_view DateWindowCaption(DateWindowKind kind) {
+  switch (kind) {
+    case DateWindowKind::Chart:
+      return "Frequency Chart - Select Date";
+    case DateWindowKind::Entry:
+      return "Enter New or Change Old Data - Select Date";
+    case DateWindowKind::Graph:
+      return "Archives - Trend Graph Select Date";
+  }
+  return {};
+}
+
+DateCursor OpeningCursor(DateWindowKind kind, std::int16_t drawCount, const DateCursor& current) {
+  DateCursor c = current;
+  switch (kind) {
+    case DateWindowKind::Chart:
+      c.drawCursor = I16(drawCount - 1);
+      c.cursorLimit = drawCount;
+      break;
+    case DateWindowKind::Entry:
+      c.recentCursor = kRecentCount;
+      c.entryDrawCount = drawCount;
+      c.drawCursor = I16(drawCount - 1);
+      break;
+    case DateWindowKind::Graph:
+      c.drawCursor = 0;
+      c.cursorLimit = drawCount;
+      break;
+  }
+  return c;
+}
+
+std::optional<DateCursor> NavigateDateCursor(DateWindowKind kind, int command, const DateCursor& cursor) {
+  return kind == DateWindowKind::Entry ? NavigateRecent(command, cursor) : NavigateHistory(command, cursor);
+}
+
+SelectedDate SelectedDateOf(const DateCursor& cursor) {
+  return {DrawDateText(cursor.drawCursor, 1), DrawDateCaption(cursor.drawCursor)};
+}
+
+DrawNumbers DateAreaNumbers(const DrawStore& store, int viewState, const DateCursor& cursor) {
+  if (viewState == 7 || viewState == 13) return store.RecentDraw(cursor.recentCursor);
+  return store.HistoryDraw(cursor.drawCursor);
+}
+
+std::optional<CalendarPrompt> CalendarPromptFor(int viewState) {
+  const std::optional<DateWindowKind> kind = DateWindowKindOf(viewState);
+  if (!kind) return std::nullopt;
+  switch (*kind) {
+    case DateWindowKind::Chart:
+      return CalendarPrompt{330, 276, "Select End-Date for the Chart using Calendar"};
+    case DateWindowKind::Entry:
+      return CalendarPrompt{350, 276, "Please use Calendar to Select the Date"};
+    case DateWindowKind::Graph:
+      return CalendarPrompt{324, 276, "Select Start-Date for the Graph using Calendar"};
+  }
+  return std::nullopt;
+}

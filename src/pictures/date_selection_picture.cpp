@@ -1,0 +1,83 @@
+#include "pictures/date_selection_picture.h"
+
+#include <string>
+
+#include "canvas/canvas.h"
+#include "canvas/palette.h"
+#include "data/draw_calendar.h"
+#include "platform/gfx/font.h"
+
+namespace {
+
+// The right ends (exclusive) of the fields of the two centred texts: the
+// inside of the date half's frame, and the calendar's last vertical line.
+constexpr int kDateLineRight = 631;
+constexpr int kMonthHeadingRight = 299;
+
+// `text` with a blank put on each side until it is at least `length` long.
+std::string Centred(std::string text, std::size_t length) {
+  while (text.size() < length) text = " " + text + " ";
+  return text;
+}
+
+// The text of a day cell: the day right-aligned in two digit-wide characters,
+// or three blanks for an empty cell, with a blank on each side.
+std::string DayCellText(std::int16_t day) {
+  const std::string t = day > 0 ? NumberField(day, 2) : std::string(2, kFigureSpace) + " ";
+  return " " + t + " ";
+}
+
+}  // namespace
+
+void PaintCalendar(Canvas& canvas, int viewState) {
+  canvas.Frame(1, 1, 636, 438, 3, Colour::kRed);
+  canvas.Frame(5, 5, 313, 434, 3, Colour::kMagenta);
+  canvas.Frame(313, 5, 632, 434, 3, Colour::kMagenta);
+  canvas.TextColor(Colour::kDarkBlue);
+  canvas.Text(338, 60, "Tesk 'Cash 5' Lottery Numbers Drawn on:");
+  if (const std::optional<CalendarPrompt> prompt = CalendarPromptFor(viewState)) {
+    canvas.Text(prompt->x, prompt->y, prompt->text);
+  }
+  for (int i = -1; i <= 7; ++i) {
+    if (i >= 0) {
+      const int x = 40 * i + 20;
+      const bool outer = i == 0 || i == 7;
+      canvas.Line(x, outer ? 14 : 50, x, outer ? 301 : 300, PenStyle::Solid, 2, Colour::kBlue);
+    }
+    if (i >= 1 && i <= 5) canvas.Frame(55 * i + 290, 158, 55 * i + 325, 194, 3, Colour::kMagenta);
+    canvas.Line(21, 36 * i + 50, 300, 36 * i + 50, PenStyle::Solid, 2, Colour::kBlue);
+  }
+  canvas.TextColor(Colour::kYellow);
+  for (int i = 0; i <= 6; ++i) canvas.Text(40 * i + 27, 60, DayNames[static_cast<std::size_t>(i)], 3);
+}
+
+SelectedDate DrawDateArea(Canvas& canvas, const DrawStore& store, int viewState, const DateCursor& cursor) {
+  const DrawDate d = DateOfDraw(cursor.drawCursor);
+  SelectedDate selected;
+
+  selected.selectedDateText = DrawDateText(cursor.drawCursor, 1);
+  canvas.TextColor(Colour::kYellow);
+  canvas.TextInField(320, 96, Centred(selected.selectedDateText, 50), kDateLineRight);
+
+  selected.selectedDateCaption = DrawDateCaption(cursor.drawCursor);
+
+  canvas.TextColor(Colour::kBlack);
+  canvas.TextInField(82, 24, Centred(MonthHeading(d.year, d.month), 30), kMonthHeadingRight);
+
+  const MonthGridCells grid = MonthGrid(d.year, d.month);
+  for (int r = 1; r <= 6; ++r) {
+    for (int c = 1; c <= 7; ++c) {
+      const std::int16_t day = grid.cell[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+      canvas.Frame(40 * c - 15, 36 * r + 55, 40 * c + 14, 36 * r + 80, 3,
+                   day == d.day ? Colour::kRed : Colour::kLightGrey);
+      canvas.Text(40 * c - 12, 36 * r + 60, DayCellText(day));
+    }
+  }
+
+  const DrawNumbers numbers = DateAreaNumbers(store, viewState, cursor);
+  for (int j = 1; j <= 5; ++j) {
+    canvas.TextColor(Colour::kBlue);
+    canvas.Text(55 * j + 296, 168, " " + NumberField(numbers[static_cast<std::size_t>(j - 1)], 2) + " ");
+  }
+  return selected;
+}

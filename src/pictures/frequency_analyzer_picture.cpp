@@ -1,0 +1,47 @@
+#include "pictures/frequency_analyzer_picture.h"
+
+#include "analysis/frequency_analyzer.h"
+#include "analysis/period_caption.h"
+#include "pictures/column_label_picture.h"
+
+namespace {
+
+void DrawScale(Canvas& canvas, const FrequencyChart& chart) {
+  for (int k = 1; k * chart.pixelsPerCount < 350; ++k) {
+    const int y = k * chart.pixelsPerCount;
+    const int v = chart.lowest + k;
+    if (y >= 335) continue;
+    if (v % chart.labelEvery == 0) {
+      canvas.Text(8, 347 - y, NumberField(v, 3));
+      canvas.Line(35, 355 - y, 39, 355 - y, PenStyle::Solid, 1, Colour::kPurple);
+    } else {
+      canvas.Line(37, 355 - y, 39, 355 - y, PenStyle::Solid, 1, Colour::kPurple);
+    }
+  }
+}
+
+void DrawBar(Canvas& canvas, const FrequencyChart& chart, int n) {
+  const int x = 16 * n + 49;
+  int top = 355 - chart.barHeight[n];
+  if (top == 355) top = 356;
+  canvas.Line(x, 355, x, top, PenStyle::Solid, 3, Colour::kPurple);
+  if (chart.count[n] != chart.lowest) canvas.Line(41, top, x, top, PenStyle::Dotted, 1, Colour::kMagenta);
+}
+
+}  // namespace
+
+void PaintFrequencyAnalyzer(Canvas& canvas, const RecentDrawTable& recent, std::int16_t timePeriod) {
+  canvas.Box(1, 1, 637, 439, 3, Colour::kRed);
+  canvas.Line(38, 357, 630, 357, PenStyle::Solid, 3, Colour::kDarkGreen);
+  canvas.TextColor(Colour::kYellow);
+  for (int n = 1; n <= 35; ++n) DrawColumnLabel(canvas, n);
+  canvas.Line(40, 5, 40, 356, PenStyle::Solid, 3, Colour::kDarkGreen);
+  canvas.TextColor(Colour::kDarkRed);
+  canvas.Text(450, 5, PeriodCaption(timePeriod));
+
+  const FrequencyChart chart = ComputeFrequencyChart(recent, timePeriod);
+  canvas.TextColor(Colour::kDarkBlue);
+  DrawScale(canvas, chart);
+  canvas.Text(8, 350, NumberField(chart.lowest, 3));
+  for (int n = 35; n >= 1; --n) DrawBar(canvas, chart, n);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+#include "canvas/canvas.h"
+#include "data/draw_store.h"
+
+// The Frequency Analyzer's picture for `timePeriod` (1..5), on a Canvas the
+// caller has opened: border, axes, number labels, period caption, scale and
+// the bars from 35 down to 1.
+void PaintFrequencyAnalyzer(Canvas& canvas, const RecentDrawTable& recent, std::int16_t timePeriod);

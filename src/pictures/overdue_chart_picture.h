@@ -1,0 +1,8 @@
+#pragma once
+
+#include "canvas/canvas.h"
+#include "data/draw_store.h"
+
+// The 'OVERDUE' chart's picture, on a Canvas the caller has opened: border,
+// axes, number labels, the rating scale 0..10 and the bars from 35 down to 1.
+void PaintOverdueChart(Canvas& canvas, const RecentDrawTable& recent);

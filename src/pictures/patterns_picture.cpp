@@ -1,0 +1,42 @@
+#include "pictures/patterns_picture.h"
+
+#include "analysis/patterns.h"
+#include "canvas/palette.h"
+#include "platform/gfx/font.h"
+
+namespace {
+constexpr int kTickTop = 351;
+constexpr int kTickBottom = 357;
+}  // namespace
+
+void PaintPatternsStatic(Canvas& canvas) {
+  canvas.Frame(1, 1, 636, 438, 3, Colour::kViolet);
+  for (std::int16_t pos = 1; pos <= kRecentCount; ++pos) {
+    const int x = PatternColumn(pos);
+    canvas.Line(x, kTickTop, x, kTickBottom, PenStyle::Solid, 1, Colour::kDarkRed);
+  }
+  canvas.TextColor(Colour::kDarkBlue);
+  canvas.Text(7, 367, "<-Year Back");
+  canvas.Text(570, 367, "Present->");
+  canvas.TextColor(Colour::kBlue);
+  canvas.Text(245, 367, "Past Year - 312 Draws");
+  canvas.TextColor(Colour::kDarkRed);
+  canvas.Text(440, 10, "Indicated Number:");
+}
+
+void RedrawPattern(Canvas& canvas, const RecentDrawTable& recent, std::int16_t& testedNumber,
+                   std::int16_t& pendingClickY) {
+  ApplyPendingClick(testedNumber, pendingClickY);
+  canvas.TextColor(Colour::kYellow);
+  canvas.Text(563, 10, IndicatedNumberText(testedNumber));
+  for (const PatternMark& mark : PatternMarks(recent, testedNumber)) {
+    const int x = PatternColumn(mark.position);
+    canvas.Line(x, PatternMarkTop(mark.number), x, PatternMarkBottom(mark.number), PenStyle::Solid, 1,
+                mark.highlighted ? Colour::kYellow : Colour::kPurple);
+  }
+}
+
+std::string IndicatedNumberText(std::int16_t number) {
+  if (number >= 0 && number <= 9) return std::string{kFigureSpace} + NumberField(number, 1) + kFigureSpace;
+  return NumberField(number, 2) + kFigureSpace;
+}

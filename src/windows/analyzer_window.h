@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "windows/main_window.h"
+
+// The family of every analysis and date selection window. The family shares
+// one handler table: a button or menu command means the same thing in every
+// window that has it. A window type adds its caption, buttons, menu and
+// paint, and at most a handler or two of its own.
+class TAnalyzerWindow : public TMainWindow {
+ public:
+  static const HandlerTable kHandlers;
+  const HandlerTable& Handlers() const override { return kHandlers; }
+  const char* TypeName() const override { return "TAnalyzerWindow"; }
+
+  // Marks the picture area (3,3)-(637,394) for painting, without erasing;
+  // nothing below it (the buttons) is repainted.
+  void InvalidatePicture();
+
+ protected:
+  // Initialises the window with its parent and caption and sets ViewState to
+  // the window's code; the type's constructor then creates its buttons and
+  // sets the common attributes, its TimePeriod and its menu, in its order.
+  TAnalyzerWindow(TWindow* parent, std::string caption, std::int16_t viewState);
+
+  // A visible pop-up with a caption and thin border (no system menu, no
+  // minimize, maximize or sizing box), at (0,0) on the screen, 640 by 480.
+  void SetCommonAttributes();
+
+  // The row of the Frequency and Conjunction Analyzers: the five period
+  // buttons and Exit.
+  void AddPeriodButtons();
+
+  // The in-place redraws of the private commands, also run as the last step
+  // of their windows' paints. Each draws on a device context of its own.
+  void RedrawDateArea(const Message& message);
+  void RedrawPatternCommand(const Message& message);
+  void RedrawSkipTableCommand(const Message& message);
+  void ToggleEntry(const Message& message);
+
+  // The second-level Exit: back to the date selection window below.
+  void SecondLevelExit(const Message& message);
+
+  // Sends a private command to the main window, which hands it to the window
+  // with the focus; its handler has run when this returns.
+  void SendPrivateCommand(int command);
+
+ private:
+  void PeriodButton(const Message& message);
+  void FirstLevelExit(const Message& message);
+  void NumberDown(const Message& message);
+  void NumberUp(const Message& message);
+  void NumberToTest(const Message& message);
+  void TimePeriodCommand(const Message& message);
+  void SelectionRedraw();
+  void GenerateRandomNumbers(const Message& message);
+  void OpenSecondLevel(const Message& message);
+  void Navigate(const Message& message);
+
+  static const std::vector<HandlerEntry> kEntries;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "windows/analyzer_window.h"
+
+// The Conjunction Analyzer (ViewState 3): how often each number was drawn with the tested
+// number; a left click on a column chooses the tested number.
+class TConjunctionAnalyzerWindow : public TAnalyzerWindow {
+ public:
+  TConjunctionAnalyzerWindow(TWindow* parent, std::string caption);
+
+  static const HandlerTable kHandlers;
+  const HandlerTable& Handlers() const override { return kHandlers; }
+  const char* TypeName() const override { return "TConjunctionAnalyzerWindow"; }
+  void Paint(DeviceContext& dc, const Rect& invalid) override;
+
+ private:
+  void LeftButtonDown(const Message& message);
+
+  static const HandlerEntry kEntries[];
+};

@@ -1,0 +1,78 @@
+#include "windows/draw_entry_window.h"
+
+#include "canvas/canvas.h"
+#include "commands/command_ids.h"
+#include "data/draw_data.h"
+#include "pictures/draw_entry_picture.h"
+#include "platform/win/dialog.h"
+#include "windows/program_state.h"
+#include "windows/resources.h"
+
+const HandlerEntry TDrawEntryWindow::kEntries[] = {
+    {HandlerKind::Message, kMsgLButtonDown, Handle(&TDrawEntryWindow::LeftButtonDown)},
+    {HandlerKind::Control, Id::kSaveNewData, Handle(&TDrawEntryWindow::SaveNewData)},
+};
+const HandlerTable TDrawEntryWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
+
+TDrawEntryWindow::TDrawEntryWindow(TWindow* parent, std::string caption)
+    : TAnalyzerWindow(parent, std::move(caption), 13) {
+  SetCommonAttributes();
+  AddButton(Id::kSaveNewData, "Save New Data and Exit", 353, 140, 279, 80);
+  AddButton(Id::kSecondLevelExit, "Exit without Saving", 353, 356, 279, 80);
+  ProgramState& program = Program();
+  program.entry.clickX = 0;
+  program.entry.clickY = 0;
+  program.entry.numbers = OpenEntryNumbers(program.store.RecentDraw(program.cursor.recentCursor));
+  SetMenu(LoadMenuResource("menu_3"));
+}
+
+void TDrawEntryWindow::Paint(DeviceContext& dc, const Rect&) {
+  ProgramState& program = Program();
+  {
+    Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
+    program.entry.clickX = kPaintClickX;
+    PaintDrawEntry(canvas, program.selectedDateText);
+  }
+  ToggleEntry(Message::Command(Cm::kToggleEntry));
+}
+
+void TDrawEntryWindow::LeftButtonDown(const Message& message) {
+  EntryState& entry = Program().entry;
+  entry.clickX = static_cast<std::int16_t>(message.point.x);
+  entry.clickY = static_cast<std::int16_t>(message.point.y);
+  if (ClickAsksForToggle(entry.clickX, entry.clickY)) SendPrivateCommand(Cm::kToggleEntry);
+}
+
+void TDrawEntryWindow::DrawStatusLine(const EntryStatusLine& status) {
+  ClientDC dc = GetClientDC();
+  Canvas canvas(*dc, CanvasKind::Redraw, Caption(), Program().drawLog);
+  DrawEntryStatusLine(canvas, status);
+}
+
+void TDrawEntryWindow::SaveNewData(const Message& message) {
+  ProgramState& program = Program();
+  if (!program.entry.valid) return;
+  const std::int16_t position = program.cursor.recentCursor;
+  const DrawChange change = program.store.ChangeFor(position, program.entry.numbers);
+  const std::string refused = program.store.CommitDraw(position, program.entry.numbers);
+  if (!refused.empty()) {
+    DrawStatusLine(EntryRefusedStatus());
+    return;
+  }
+  program.cursor = CursorAfterCommit(program.cursor, program.store.DrawCount());
+  // Saving the numbers a draw already had would rotate the backup to a copy
+  // of itself and lose the version before the last real change.
+  if (change.appended || change.before != change.after) program.unsavedChanges.push_back(change);
+  if (!program.unsavedChanges.empty()) {
+    const std::string failure = SaveDrawHistory(program.dataFolder, program.store, program.unsavedChanges);
+    if (failure.empty()) {
+      program.unsavedChanges.clear();
+    } else {
+      MessageBox(*this, "Draw Not Saved",
+                 "The draw could not be saved to disk: " + failure +
+                     ". It stays committed in memory and is used for the rest of this run; the next save "
+                     "writes it too, but it will be lost if the program ends before a save succeeds.");
+    }
+  }
+  SecondLevelExit(message);
+}

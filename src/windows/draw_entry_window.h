@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "pictures/draw_entry_model.h"
+#include "windows/analyzer_window.h"
+
+// The draw entry window (ViewState 13, over the entry date window): the five
+// numbers of the chosen draw are toggled on a grid of the 35 numbers and
+// saved with "Save New Data and Exit".
+class TDrawEntryWindow : public TAnalyzerWindow {
+ public:
+  TDrawEntryWindow(TWindow* parent, std::string caption);
+
+  static const HandlerTable kHandlers;
+  const HandlerTable& Handlers() const override { return kHandlers; }
+  const char* TypeName() const override { return "TDrawEntryWindow"; }
+  void Paint(DeviceContext& dc, const Rect& invalid) override;
+
+ private:
+  void LeftButtonDown(const Message& message);
+  // Commits a complete draw to the store, saves the history to the data
+  // folder at once and returns to the entry date window. A failed save is
+  // reported in a message box; the draw stays committed for this run.
+  void SaveNewData(const Message& message);
+  void DrawStatusLine(const EntryStatusLine& status);
+
+  static const HandlerEntry kEntries[];
+};

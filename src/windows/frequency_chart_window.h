@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "windows/analyzer_window.h"
+
+// The Frequency Chart (ViewState 11, over the chart date window): counts from the first
+// draw to the chosen one.
+class TFrequencyChartWindow : public TAnalyzerWindow {
+ public:
+  TFrequencyChartWindow(TWindow* parent, std::string caption);
+
+  const char* TypeName() const override { return "TFrequencyChartWindow"; }
+  void Paint(DeviceContext& dc, const Rect& invalid) override;
+};

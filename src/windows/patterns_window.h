@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "windows/analyzer_window.h"
+
+// The Patterns window (ViewState 6): the latest 312 draws as rows of marks; a left click
+// on a row makes its number the indicated one.
+class TPatternsWindow : public TAnalyzerWindow {
+ public:
+  TPatternsWindow(TWindow* parent, std::string caption);
+
+  static const HandlerTable kHandlers;
+  const HandlerTable& Handlers() const override { return kHandlers; }
+  const char* TypeName() const override { return "TPatternsWindow"; }
+  void Paint(DeviceContext& dc, const Rect& invalid) override;
+
+ private:
+  void LeftButtonDown(const Message& message);
+
+  static const HandlerEntry kEntries[];
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/random_generator.h"
+#include "data/data_folder.h"
+#include "data/draw_numbers.h"
+#include "data/draw_store.h"
+#include "pictures/date_selection_model.h"
+
+class DrawLog;
+
+// The draw entry window's slots and last press (client coordinates).
+struct EntryState {
+  DrawNumbers numbers{};
+  std::int16_t clickX = 0;
+  std::int16_t clickY = 0;
+  bool valid = false;
+};
+
+// The program-wide selection and data: they live for the whole run and carry
+// over from one window to the next; windows hold none of it.
+struct ProgramState {
+  std::int16_t viewState = 0;             // which window is open: 0 none, 1..10 first level, 11..13 second
+  std::int16_t testedNumber = 1;          // 1..35
+  std::int16_t timePeriod = 0;            // 1..6; 0 until a window that uses it opens
+  std::int16_t pendingClickY = -1;        // Patterns: a click still to be applied, -1 none
+  std::int16_t conjunctionClickX = 1000;  // Conjunction Analyzer: last accepted click x, 1000 none
+  RandomSet randomSet{};
+  DateCursor cursor;
+  std::string selectedDateText;
+  std::string selectedDateCaption;
+  EntryState entry;
+  DrawStore store;
+  DataFolder dataFolder;  // where saves go; unavailable: the program runs without saving
+  // Draws committed in memory but not yet on disk (a save failed): the next
+  // save writes and logs them too.
+  std::vector<DrawChange> unsavedChanges;
+  DrawLog* drawLog = nullptr;  // when set, every Canvas of the program records into it
+};
+
+// The one instance.
+ProgramState& Program();
+
+// Back to the values at program start (for tests that run several sessions).
+void ResetProgramState();

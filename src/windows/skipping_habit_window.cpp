@@ -1,0 +1,25 @@
+#include "windows/skipping_habit_window.h"
+
+#include "canvas/canvas.h"
+#include "commands/command_ids.h"
+#include "pictures/skipping_habit_picture.h"
+#include "windows/program_state.h"
+#include "windows/resources.h"
+
+TSkippingHabitWindow::TSkippingHabitWindow(TWindow* parent, std::string caption)
+    : TAnalyzerWindow(parent, std::move(caption), 9) {
+  AddButton(Id::kNumberDown, "Number DN", 7, 395, 208, 40);
+  AddButton(Id::kNumberUp, "Number UP", 215, 395, 208, 40);
+  AddButton(Id::kExit, "Exit", 423, 395, 209, 40);
+  SetCommonAttributes();
+  Program().timePeriod = 1;
+  SetMenu(LoadMenuResource("menu9"));
+}
+
+void TSkippingHabitWindow::Paint(DeviceContext& dc, const Rect&) {
+  {
+    Canvas canvas(dc, CanvasKind::Paint, Caption(), Program().drawLog);
+    PaintSkippingHabitStatic(canvas);
+  }
+  RedrawSkipTableCommand(Message::Command(Cm::kRedrawSkipTable));
+}

@@ -1,0 +1,192 @@
+#include "pictures/date_selection_model.h"
+
+#include <gtest/gtest.h>
+
+#include "data/draw_calendar.h"
+#include "screen_fixture.h"
+
+namespace {
+
+constexpr DateWindowKind kChart = DateWindowKind::Chart;
+constexpr DateWindowKind kEntry = DateWindowKind::Entry;
+constexpr DateWindowKind kGraph = DateWindowKind::Graph;
+
+// A chart or graph cursor over L draws, and an entry cursor at position P of
+// a store of E draws (DrawCursor = E - 313 + P).
+DateCursor History(int cu, int limit) {
+  return {static_cast<std::int16_t>(cu), static_cast<std::int16_t>(limit), 0, 0};
+}
+DateCursor Recent(int p, int e) {
+  return {static_cast<std::int16_t>(e - 313 + p), 0, static_cast<std::int16_t>(p),
+          static_cast<std::int16_t>(e)};
+}
+
+struct Move {
+  DateWindowKind kind;
+  DateCursor from;
+  int command;
+  DateCursor to;
+};
+
+TEST(NavigateDateCursor, StopsAtEveryBoundAsTheNavigationTableSays) {
+  const Move moves[] = {
+      // Chart and graph windows over the 1593 built-in draws.
+      {kChart, History(1590, 1593), 1024, History(1592, 1593)},
+      {kChart, History(1590, 1593), 1022, History(1591, 1593)},
+      {kChart, History(1584, 1593), 1024, History(1592, 1593)},  // Cu = L - 9 < L - 8
+      {kChart, History(1585, 1593), 1024, History(1592, 1593)},  // Cu = L - 8: to the last
+      {kChart, History(1592, 1593), 1022, History(1592, 1593)},
+      {kChart, History(50, 1593), 301, History(0, 1593)},
+      {kChart, History(100, 1593), 301, History(0, 1593)},  // Cu >= N moves the whole way
+      {kChart, History(99, 1593), 301, History(0, 1593)},
+      {kChart, History(1000, 1593), 404, History(1592, 1593)},
+      {kChart, History(592, 1593), 404, History(1592, 1593)},  // Cu = L - 1001 < L - N
+      {kChart, History(593, 1593), 404, History(1592, 1593)},  // Cu = L - N: to the last
+      {kChart, History(1000, 1593), 304, History(0, 1593)},
+      {kChart, History(1000, 1593), 303, History(500, 1593)},
+      {kChart, History(1000, 1593), 302, History(800, 1593)},
+      {kChart, History(1000, 1593), 403, History(1500, 1593)},
+      {kChart, History(1000, 1593), 402, History(1200, 1593)},
+      {kChart, History(1492, 1593), 401, History(1592, 1593)},
+      {kChart, History(1493, 1593), 401, History(1592, 1593)},
+      {kChart, History(7, 1593), 1023, History(0, 1593)},
+      {kChart, History(8, 1593), 1023, History(0, 1593)},
+      {kChart, History(9, 1593), 1023, History(1, 1593)},
+      {kChart, History(700, 1593), 1025, History(0, 1593)},
+      {kChart, History(700, 1593), 1026, History(1592, 1593)},
+      {kGraph, History(0, 1593), 1021, History(0, 1593)},
+      {kGraph, History(0, 1593), 301, History(0, 1593)},
+      {kGraph, History(0, 1593), 304, History(0, 1593)},
+      {kGraph, History(1, 1593), 1021, History(0, 1593)},
+      {kGraph, History(0, 1593), 1024, History(8, 1593)},
+      {kGraph, History(0, 1593), 401, History(100, 1593)},
+      // Near the calendar's end: Cu + N stays within 16 bits.
+      {kGraph, History(28000, 28064), 404, History(28063, 28064)},
+      {kGraph, History(27063, 28064), 404, History(28063, 28064)},
+      {kGraph, History(27062, 28064), 404, History(28062, 28064)},
+      // The entry window over the latest 312 draws and the next one.
+      {kEntry, Recent(312, 1593), 1022, Recent(313, 1593)},
+      {kEntry, Recent(313, 1593), 1022, Recent(313, 1593)},
+      {kEntry, Recent(313, 1593), 1024, Recent(313, 1593)},
+      {kEntry, Recent(313, 1593), 1023, Recent(305, 1593)},
+      {kEntry, Recent(313, 1593), 1026, Recent(312, 1593)},
+      {kEntry, Recent(5, 1593), 1023, Recent(1, 1593)},
+      {kEntry, Recent(8, 1593), 1023, Recent(1, 1593)},
+      {kEntry, Recent(9, 1593), 1023, Recent(1, 1593)},
+      {kEntry, Recent(10, 1593), 1023, Recent(2, 1593)},
+      {kEntry, Recent(1, 1593), 1021, Recent(1, 1593)},
+      {kEntry, Recent(2, 1593), 1021, Recent(1, 1593)},
+      {kEntry, Recent(306, 1593), 1024, Recent(313, 1593)},
+      {kEntry, Recent(305, 1593), 1024, Recent(313, 1593)},
+      {kEntry, Recent(304, 1593), 1024, Recent(312, 1593)},
+      {kEntry, Recent(40, 1593), 1026, Recent(312, 1593)},
+      // The next draw needs a date: at 28063 draws it is the calendar's last
+      // day; at 28064 there is none and the window stops at 312.
+      {kEntry, Recent(312, 28063), 1022, Recent(313, 28063)},
+      {kEntry, Recent(306, 28063), 1024, Recent(313, 28063)},
+      {kEntry, Recent(312, 28064), 1022, Recent(312, 28064)},
+      {kEntry, Recent(306, 28064), 1024, Recent(312, 28064)},
+      {kEntry, Recent(304, 28064), 1024, Recent(312, 28064)},
+      {kEntry, Recent(303, 28064), 1024, Recent(311, 28064)},
+  };
+  for (const Move& m : moves) {
+    const std::optional<DateCursor> to = NavigateDateCursor(m.kind, m.command, m.from);
+    ASSERT_TRUE(to.has_value()) << "command " << m.command;
+    EXPECT_EQ(*to, m.to) << "window " << static_cast<int>(m.kind) << " command " << m.command << " from Cu "
+                         << m.from.drawCursor << " P " << m.from.recentCursor << ": got Cu " << to->drawCursor
+                         << " P " << to->recentCursor;
+  }
+}
+
+TEST(NavigateDateCursor, AnswersOnlyTheCommandsOfTheWindow) {
+  // A move at a bound still answers (the date area is redrawn); commands the
+  // window does not have are left to others.
+  for (int command : {1021, 1022, 1023, 1024, 1025, 1026, 301, 302, 303, 304, 401, 402, 403, 404}) {
+    EXPECT_TRUE(NavigateDateCursor(kChart, command, History(0, 1593))) << command;
+    EXPECT_TRUE(NavigateDateCursor(kGraph, command, History(1592, 1593))) << command;
+  }
+  for (int command : {1021, 1022, 1023, 1024, 1026}) {
+    EXPECT_TRUE(NavigateDateCursor(kEntry, command, Recent(313, 1593))) << command;
+  }
+  for (int command : {1025, 301, 304, 401, 404, 1020, 1013, 300, 305, 400, 405}) {
+    EXPECT_FALSE(NavigateDateCursor(kEntry, command, Recent(200, 1593))) << command;
+  }
+  for (int command : {1020, 1013, 1027, 300, 305, 400, 405, 11115}) {
+    EXPECT_FALSE(NavigateDateCursor(kChart, command, History(200, 1593))) << command;
+  }
+}
+
+TEST(NavigateDateCursor, KeepsTheEntryCursorsInStepOverAWalk) {
+  DateCursor c = OpeningCursor(kEntry, 1593, {});
+  for (int command : {1022, 1023, 1023, 1021, 1024, 1024, 1022, 1026, 1023, 1023, 1023, 1021, 1024}) {
+    for (int repeat = 0; repeat < 50; ++repeat) {
+      c = *NavigateDateCursor(kEntry, command, c);
+      ASSERT_EQ(c.drawCursor, c.entryDrawCount - 313 + c.recentCursor);
+      ASSERT_GE(c.recentCursor, 1);
+      ASSERT_LE(c.recentCursor, 313);
+    }
+  }
+}
+
+TEST(OpeningCursor, SetsWhatEachWindowsConstructorSets) {
+  const DateCursor before{77, 88, 99, 111};
+  EXPECT_EQ(OpeningCursor(kChart, 1593, before), (DateCursor{1592, 1593, 99, 111}));
+  EXPECT_EQ(OpeningCursor(kGraph, 1593, before), (DateCursor{0, 1593, 99, 111}));
+  EXPECT_EQ(OpeningCursor(kEntry, 1593, before), (DateCursor{1592, 88, 312, 1593}));
+}
+
+TEST(DateWindowKindOf, NamesTheSelectionWindowUnderEachSecondLevelWindow) {
+  EXPECT_EQ(DateWindowKindOf(5), kChart);
+  EXPECT_EQ(DateWindowKindOf(11), kChart);
+  EXPECT_EQ(DateWindowKindOf(7), kEntry);
+  EXPECT_EQ(DateWindowKindOf(13), kEntry);
+  EXPECT_EQ(DateWindowKindOf(8), kGraph);
+  EXPECT_EQ(DateWindowKindOf(12), kGraph);
+  for (int v : {0, 1, 4, 6, 9, 10, 14}) EXPECT_FALSE(DateWindowKindOf(v)) << v;
+  EXPECT_EQ(DateWindowCaption(kChart), "Frequency Chart - Select Date");
+  EXPECT_EQ(DateWindowCaption(kEntry), "Enter New or Change Old Data - Select Date");
+  EXPECT_EQ(DateWindowCaption(kGraph), "Archives - Trend Graph Select Date");
+}
+
+TEST(CalendarPromptFor, PlacesEachWindowsPrompt) {
+  struct Case {
+    int viewState;
+    std::int16_t x;
+    std::string_view text;
+  };
+  for (const Case& c : {Case{5, 330, "Select End-Date for the Chart using Calendar"},
+                        Case{11, 330, "Select End-Date for the Chart using Calendar"},
+                        Case{7, 350, "Please use Calendar to Select the Date"},
+                        Case{13, 350, "Please use Calendar to Select the Date"},
+                        Case{8, 324, "Select Start-Date for the Graph using Calendar"},
+                        Case{12, 324, "Select Start-Date for the Graph using Calendar"}}) {
+    const std::optional<CalendarPrompt> prompt = CalendarPromptFor(c.viewState);
+    ASSERT_TRUE(prompt) << c.viewState;
+    EXPECT_EQ(prompt->x, c.x);
+    EXPECT_EQ(prompt->y, 276);
+    EXPECT_EQ(prompt->text, c.text);
+  }
+  EXPECT_FALSE(CalendarPromptFor(0));
+}
+
+TEST(SelectedDateOf, DescribesTheChosenDraw) {
+  EXPECT_EQ(SelectedDateOf(History(1592, 1593)),
+            (SelectedDate{"Wednesday February 26, 1997", "Wednesday February 26, 1997   (1593 Draws)"}));
+  EXPECT_EQ(SelectedDateOf(History(0, 1593)),
+            (SelectedDate{"Monday January 27, 1992", "Monday January 27, 1992       (1 Draw)"}));
+  EXPECT_EQ(SelectedDateOf(Recent(313, 1593)).selectedDateText, "Thursday February 27, 1997");
+}
+
+TEST(DateAreaNumbers, ReadsTheRecentPositionOnlyInTheEntryWindows) {
+  const DrawStore& store = BuiltInStore();
+  const DrawNumbers latest{2, 3, 5, 9, 28};
+  EXPECT_EQ(DateAreaNumbers(store, 5, History(1592, 1593)), latest);
+  EXPECT_EQ(DateAreaNumbers(store, 8, History(0, 1593)), (DrawNumbers{1, 13, 24, 31, 34}));
+  EXPECT_EQ(DateAreaNumbers(store, 5, History(501, 1593)), kMissingDraw);
+  EXPECT_EQ(DateAreaNumbers(store, 7, Recent(312, 1593)), latest);
+  EXPECT_EQ(DateAreaNumbers(store, 13, Recent(312, 1593)), latest);
+  EXPECT_EQ(DateAreaNumbers(store, 7, Recent(313, 1593)), kMissingDraw);
+  EXPECT_EQ(DateAreaNumbers(store, 7, Recent(1, 1593)), store.HistoryDraw(1281));
+}
+
+}  // namespace

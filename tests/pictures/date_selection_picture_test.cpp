@@ -1,0 +1,258 @@
+#include "pictures/date_selection_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "canvas/canvas.h"
+#include "canvas/draw_log.h"
+#include "data/draw_calendar.h"
+#include "screen_fixture.h"
+#include "support/golden.h"
+#include "support/log_op.h"
+
+namespace {
+
+std::string_view CaptionOf(int viewState) {
+  return DateWindowCaption(*DateWindowKindOf(viewState));
+}
+
+SelectedDate RedrawDateArea(ClientSurface& surface, const DrawStore& store, int viewState,
+                            const DateCursor& cursor, DrawLog* log = nullptr) {
+  DeviceContext dc = surface.Context();
+  Canvas canvas(dc, CanvasKind::Redraw, CaptionOf(viewState), log);
+  return DrawDateArea(canvas, store, viewState, cursor);
+}
+
+// The window's paint: the calendar on the paint's context, then the date
+// area on a context of its own.
+SelectedDate PaintDateWindow(ClientSurface& surface, const DrawStore& store, int viewState,
+                             const DateCursor& cursor, DrawLog* log = nullptr) {
+  {
+    DeviceContext dc = surface.Context();
+    Canvas canvas(dc, CanvasKind::Paint, CaptionOf(viewState), log);
+    PaintCalendar(canvas, viewState);
+  }
+  return RedrawDateArea(surface, store, viewState, cursor, log);
+}
+
+Bitmap FreshPaint(const DrawStore& store, int viewState, const DateCursor& cursor,
+                  const Font& font = Font::System()) {
+  ClientSurface surface(font);
+  PaintDateWindow(surface, store, viewState, cursor);
+  return surface.bitmap;
+}
+
+std::string Centred(std::string s, std::size_t length) {
+  while (s.size() < length) s = " " + s + " ";
+  return s;
+}
+
+// A centred text is logged exactly as the table builds it; the rest of its
+// field is cleared by the text's own row, which the redraw tests check in pixels.
+void ExpectCentredInField(const std::string& record, const std::string& centred) {
+  EXPECT_EQ(LoggedText(record), centred) << record;
+}
+
+TEST(PaintCalendar, DrawsTheStepTableOfTheCalendar) {
+  const Rgb blue = Colour::kBlue, magenta = Colour::kMagenta;
+  struct Prompt {
+    int viewState, x;
+    std::string text;
+  };
+  for (const Prompt& p : {Prompt{5, 330, "Select End-Date for the Chart using Calendar"},
+                          Prompt{7, 350, "Please use Calendar to Select the Date"},
+                          Prompt{8, 324, "Select Start-Date for the Graph using Calendar"}}) {
+    std::vector<std::string> expected = {
+        LogOp::Open(CaptionOf(p.viewState), false),
+        LogOp::Frame(1, 1, 636, 438, 3, Colour::kRed),
+        LogOp::Frame(5, 5, 313, 434, 3, magenta),
+        LogOp::Frame(313, 5, 632, 434, 3, magenta),
+        LogOp::TextColor(Colour::kDarkBlue),
+        LogOp::Text(338, 60, "Tesk 'Cash 5' Lottery Numbers Drawn on:", Colour::kDarkBlue),
+        LogOp::Text(p.x, 276, p.text, Colour::kDarkBlue),
+        LogOp::Line(21, 14, 300, 14, false, 2, blue),
+        LogOp::Line(20, 14, 20, 301, false, 2, blue),
+        LogOp::Line(21, 50, 300, 50, false, 2, blue),
+    };
+    for (int i = 1; i <= 6; ++i) {
+      expected.push_back(LogOp::Line(40 * i + 20, 50, 40 * i + 20, 300, false, 2, blue));
+      if (i <= 5) expected.push_back(LogOp::Frame(55 * i + 290, 158, 55 * i + 325, 194, 3, magenta));
+      expected.push_back(LogOp::Line(21, 36 * i + 50, 300, 36 * i + 50, false, 2, blue));
+    }
+    expected.push_back(LogOp::Line(300, 14, 300, 301, false, 2, blue));
+    expected.push_back(LogOp::Line(21, 302, 300, 302, false, 2, blue));
+    expected.push_back(LogOp::TextColor(Colour::kYellow));
+    int x = 27;
+    for (const char* day : {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}) {
+      expected.push_back(LogOp::Text(x, 60, day, Colour::kYellow));
+      x += 40;
+    }
+
+    ClientSurface surface;
+    DrawLog log;
+    DeviceContext dc = surface.Context();
+    Canvas canvas(dc, CanvasKind::Paint, CaptionOf(p.viewState), &log);
+    PaintCalendar(canvas, p.viewState);
+    EXPECT_EQ(log.Lines(), expected) << "ViewState " << p.viewState;
+  }
+}
+
+// A chosen draw and what its date area shows: the month as its first weekday
+// (1 = Sunday) and length, and the cell (row, column, 1-based) framed red.
+struct ChosenDate {
+  int viewState;
+  DateCursor cursor;
+  std::string dateText;
+  std::string heading;
+  int firstWeekday;
+  int monthLength;
+  int redRow, redColumn;
+  std::optional<DrawNumbers> numbers;  // none: the stored draw at the cursor
+};
+
+std::vector<ChosenDate> ChosenDates() {
+  return {
+      {5,
+       {1592, 1593, 0, 0},
+       "Wednesday February 26, 1997",
+       "February  1997",
+       7,
+       28,
+       5,
+       4,
+       DrawNumbers{2, 3, 5, 9, 28}},
+      {8,
+       {0, 1593, 0, 0},
+       "Monday January 27, 1992",
+       "January  1992",
+       4,
+       31,
+       5,
+       2,
+       DrawNumbers{1, 13, 24, 31, 34}},
+      {8, {29, 1593, 0, 0}, "Saturday February 29, 1992", "February  1992", 7, 29, 5, 7, std::nullopt},
+      {5, {291, 1593, 0, 0}, "Thursday December 31, 1992", "December  1992", 3, 31, 5, 5, std::nullopt},
+      {5, {292, 1593, 0, 0}, "Friday January  1, 1993", "January  1993", 6, 31, 1, 6, std::nullopt},
+      {5, {501, 1593, 0, 0}, "Thursday September  2, 1993", "September  1993", 4, 30, 1, 5, kMissingDraw},
+      {8, {1543, 1593, 0, 0}, "Tuesday December 31, 1996", "December  1996", 1, 31, 5, 3, std::nullopt},
+      {7, {1593, 0, 313, 1593}, "Thursday February 27, 1997", "February  1997", 7, 28, 5, 5, kMissingDraw},
+      {7, {1281, 0, 1, 1593}, "Thursday February 29, 1996", "February  1996", 5, 29, 5, 5, std::nullopt},
+  };
+}
+
+TEST(DrawDateArea, DrawsTheChosenDateItsMonthAndItsNumbers) {
+  for (const ChosenDate& c : ChosenDates()) {
+    SCOPED_TRACE(c.dateText);
+    const DrawStore& store = BuiltInStore();
+    const DrawNumbers numbers = c.numbers ? *c.numbers : store.HistoryDraw(c.cursor.drawCursor);
+    ClientSurface surface;
+    DrawLog log;
+    const SelectedDate selected = RedrawDateArea(surface, store, c.viewState, c.cursor, &log);
+    EXPECT_EQ(selected.selectedDateText, c.dateText);
+    EXPECT_EQ(selected.selectedDateCaption, DrawDateCaption(c.cursor.drawCursor));
+
+    const std::vector<std::string>& lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u + 4u + 2u * 42u + 2u * 5u);
+    EXPECT_EQ(lines[0], LogOp::Open(CaptionOf(c.viewState), true));
+    EXPECT_EQ(lines[1], LogOp::TextColor(Colour::kYellow));
+    ExpectCentredInField(lines[2], Centred(c.dateText, 50));
+    EXPECT_EQ(lines[3], LogOp::TextColor(Colour::kBlack));
+    ExpectCentredInField(lines[4], Centred(c.heading, 30));
+    std::size_t at = 5;
+    for (int r = 1; r <= 6; ++r) {
+      for (int col = 1; col <= 7; ++col) {
+        const int day = 7 * (r - 1) + col - c.firstWeekday + 1;
+        const bool inMonth = day >= 1 && day <= c.monthLength;
+        const bool red = r == c.redRow && col == c.redColumn;
+        EXPECT_EQ(lines[at++], LogOp::Frame(40 * col - 15, 36 * r + 55, 40 * col + 14, 36 * r + 80, 3,
+                                            red ? Colour::kRed : Colour::kLightGrey))
+            << "row " << r << " column " << col;
+        const std::string cell = !inMonth   ? "     "
+                                 : day < 10 ? "  " + std::to_string(day) + " "
+                                            : " " + std::to_string(day) + " ";
+        EXPECT_EQ(lines[at++], LogOp::Text(40 * col - 12, 36 * r + 60, cell, Colour::kBlack));
+      }
+    }
+    for (int j = 1; j <= 5; ++j) {
+      const int n = numbers[static_cast<std::size_t>(j - 1)];
+      EXPECT_EQ(lines[at++], LogOp::TextColor(Colour::kBlue));
+      EXPECT_EQ(lines[at++],
+                LogOp::Text(55 * j + 296, 168,
+                            n < 10 ? "  " + std::to_string(n) + " " : " " + std::to_string(n) + " ",
+                            Colour::kBlue));
+    }
+  }
+}
+
+// A history reaching past Tuesday February 29, 2000 (draw 2533): the built-in
+// draws, repeated.
+DrawStore HistoryOf(std::int16_t count) {
+  std::vector<DrawNumbers> history;
+  for (std::int16_t i = 0; i < count; ++i) history.push_back(BuiltInStore().HistoryDraw(i % 1593));
+  return DrawStore::FromHistory(std::move(history));
+}
+
+TEST(DateWindowPicture, MatchesTheGoldenPictures) {
+  const DrawStore& store = BuiltInStore();
+  struct Golden {
+    int viewState;
+    DateCursor cursor;
+    const char* name;
+  };
+  for (const Golden& g : {Golden{5, OpeningCursor(DateWindowKind::Chart, 1593, {}), "chart_date_opening"},
+                          Golden{8, OpeningCursor(DateWindowKind::Graph, 1593, {}), "graph_date_opening"},
+                          Golden{7, {1593, 0, 313, 1593}, "entry_date_next_draw"},
+                          Golden{5, {501, 1593, 0, 0}, "chart_date_missing_draw"}}) {
+    ExpectMatchesGolden(FreshPaint(store, g.viewState, g.cursor),
+                        std::string("tests/pictures/golden/") + g.name + ".png");
+  }
+  ExpectMatchesGolden(FreshPaint(HistoryOf(2600), 8, {2533, 2600, 0, 0}),
+                      "tests/pictures/golden/graph_date_leap_day_2000.png");
+}
+
+// Navigation redraws in place: after every command the window must hold
+// exactly the pixels of a fresh paint of the new state.
+void ExpectRedrawsEqualFreshPaints(const DrawStore& store, DateWindowKind kind,
+                                   const std::vector<int>& commands, const Font& font) {
+  const int viewState = static_cast<int>(kind);
+  DateCursor cursor = OpeningCursor(kind, store.DrawCount(), {});
+  ClientSurface surface(font);
+  PaintDateWindow(surface, store, viewState, cursor);
+  for (std::size_t step = 0; step < commands.size(); ++step) {
+    cursor = *NavigateDateCursor(kind, commands[step], cursor);
+    RedrawDateArea(surface, store, viewState, cursor);
+    ASSERT_EQ(surface.bitmap, FreshPaint(store, viewState, cursor, font))
+        << "window " << viewState << " step " << step << " command " << commands[step] << " at "
+        << DrawDateText(cursor.drawCursor, 1);
+  }
+}
+
+TEST(DrawDateArea, RedrawsInPlaceExactlyAsAFreshPaint) {
+  // Long dates to short ones (Wednesday September to Monday May), five- and
+  // six-row months to four-row ones, the red frame across months and the
+  // numbers from two digits to one and to the missing draw's zeros.
+  const std::vector<int> history = {1021, 1021, 1023, 1023, 301,  302,  1021, 1022, 303, 1023,
+                                    1022, 1022, 1022, 1025, 1024, 1024, 401,  401,  401, 402,
+                                    1022, 1021, 403,  1024, 1022, 401,  404,  1026, 304, 1022,
+                                    1022, 1022, 1022, 1022, 1022, 1022, 1022};
+  const std::vector<int> entry = {1022, 1023, 1023, 1021, 1026, 1024, 1024, 1022, 1023, 1023, 1023, 1023,
+                                  1023, 1023, 1023, 1023, 1021, 1021, 1021, 1021, 1021, 1021, 1024, 1026};
+  const Font narrow = Font::LoadFile("/usr/share/wine/fonts/sseriff.fon", 16);
+  for (const Font* font : {&Font::System(), &narrow}) {
+    ExpectRedrawsEqualFreshPaints(BuiltInStore(), DateWindowKind::Chart, history, *font);
+    ExpectRedrawsEqualFreshPaints(BuiltInStore(), DateWindowKind::Graph, history, *font);
+    ExpectRedrawsEqualFreshPaints(BuiltInStore(), DateWindowKind::Entry, entry, *font);
+  }
+}
+
+TEST(DrawDateArea, RedrawsEveryDayOfAYearInPlace) {
+  // Every step of a year of "1 Draw Ahead" in the graph window, so that every
+  // date text length and every month meets the one before it.
+  std::vector<int> aheads(330, 1022);
+  ExpectRedrawsEqualFreshPaints(BuiltInStore(), DateWindowKind::Graph, aheads, Font::System());
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "commands/command_ids.h"
+#include "platform/win/dialog.h"
+#include "session_fixture.h"
+#include "windows/program_state.h"
+
+namespace {
+
+// A press on number n of the entry grid (column k, row i: n = 7k + i + 1).
+void PressNumber(Session& session, int n) {
+  const int k = (n - 1) / 7;
+  const int i = (n - 1) % 7;
+  session.LeftButtonDown(41 * k + 90, 39 * i + 155);
+}
+
+// Opens the draw entry window on the next draw and selects `numbers`.
+void EnterNextDraw(Session& session, std::initializer_list<int> numbers) {
+  session.Button(Id::kEnterData);
+  session.Button(Id::kOneDrawAhead);
+  ASSERT_EQ(Program().cursor.recentCursor, 313);
+  session.Button(Id::kOpenSecondLevel);
+  ASSERT_EQ(Program().viewState, 13);
+  for (int n : numbers) PressNumber(session, n);
+}
+
+std::string LastLine(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  std::string last;
+  while (std::getline(in, line))
+    if (!line.empty()) last = line;
+  return last;
+}
+
+TEST(DrawEntry, SavedDrawIsOnDiskAtOnceAndShownAfterARestart) {
+  const std::string root = MakeTempDir();
+  const std::string dataDir = root + "/data";
+  {
+    Session session(dataDir);
+    EnterNextDraw(session, {9, 2, 35, 17, 4});
+    EXPECT_EQ(Program().entry.numbers, (DrawNumbers{2, 4, 9, 17, 35}));
+    EXPECT_TRUE(Program().entry.valid);
+    session.Button(Id::kSaveNewData);
+    EXPECT_EQ(Program().viewState, 7);
+    EXPECT_EQ(Program().store.DrawCount(), 1594);
+    EXPECT_EQ(Program().cursor.recentCursor, 312);
+    EXPECT_EQ(Program().cursor.entryDrawCount, 1594);
+    EXPECT_EQ(Program().cursor.drawCursor, 1593);
+    EXPECT_EQ(LastLine(dataDir + "/draws.csv"), "1997-02-27,2,4,9,17,35");
+  }
+  {
+    Session session(dataDir);
+    EXPECT_EQ(Program().store.DrawCount(), 1594);
+    EXPECT_EQ(Program().store.HistoryDraw(1593), (DrawNumbers{2, 4, 9, 17, 35}));
+    session.Button(Id::kEnterData);
+    EXPECT_EQ(Program().selectedDateText.find("February 27, 1997") != std::string::npos, true)
+        << Program().selectedDateText;
+  }
+  RemoveTree(root);
+}
+
+TEST(DrawEntry, AnIncompleteDrawIsNotSaved) {
+  Session session;
+  EnterNextDraw(session, {1, 2, 3, 4});
+  EXPECT_FALSE(Program().entry.valid);
+  session.Button(Id::kSaveNewData);
+  EXPECT_EQ(Program().viewState, 13);
+  EXPECT_EQ(Program().store.DrawCount(), 1593);
+  EXPECT_FALSE(std::filesystem::exists(session.DataDir() + "/draws.csv"));
+}
+
+TEST(DrawEntry, ExitWithoutSavingChangesNothing) {
+  Session session;
+  EnterNextDraw(session, {1, 2, 3, 4, 5});
+  session.Button(Id::kSecondLevelExit);
+  EXPECT_EQ(Program().viewState, 7);
+  EXPECT_EQ(Program().store.DrawCount(), 1593);
+  EXPECT_FALSE(std::filesystem::exists(session.DataDir() + "/draws.csv"));
+}
+
+TEST(DrawEntry, AFailedSaveIsReportedAndTheDrawStaysCommittedForTheRun) {
+  const std::string root = MakeTempDir();
+  const std::string dataDir = root + "/data";
+  {
+    Session session(dataDir);
+    // The folder is taken away under the running program and a regular file
+    // put in its place, so the save can write nothing, whoever runs the test.
+    std::filesystem::rename(dataDir, root + "/moved");
+    std::ofstream(dataDir) << "not a folder\n";
+    EnterNextDraw(session, {5, 10, 15, 20, 25});
+    std::string all;
+    std::string owner;
+    session.WhileModal([&] {
+      if (!session.App().OpenDialog() || !all.empty()) return false;
+      const std::optional<DialogInfo> dialog = session.App().OpenDialog();
+      for (const std::string& t : dialog->texts) all += t + " ";
+      owner = session.App().CurrentDialog()->Parent()->Caption();
+      session.Backend().Inject(InputEvent::KeyPress(Key::Escape));
+      return true;
+    });
+    session.Button(Id::kSaveNewData);
+    EXPECT_NE(all.find(dataDir), std::string::npos) << all;
+    EXPECT_NE(all.find("in memory"), std::string::npos) << all;
+    EXPECT_EQ(owner, "Enter New Data");
+    EXPECT_EQ(Program().viewState, 7);
+    EXPECT_EQ(Program().store.DrawCount(), 1594);
+    EXPECT_EQ(Program().store.HistoryDraw(1593), (DrawNumbers{5, 10, 15, 20, 25}));
+  }
+  RemoveTree(root);
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Saving a draw unchanged writes nothing (the backup keeps the version before
+// the last real change); a draw whose save failed is written, and logged, by
+// the next save that succeeds.
+TEST(DrawEntry, UnchangedSaveWritesNothingAndTheNextSaveCatchesUpOnAFailedOne) {
+  const std::string root = MakeTempDir();
+  const std::string dataDir = root + "/data";
+  {
+    Session session(dataDir);
+    session.WhileModal([&] {
+      if (!session.App().OpenDialog()) return false;
+      session.Backend().Inject(InputEvent::KeyPress(Key::Escape));
+      return true;
+    });
+    EnterNextDraw(session, {1, 2, 3, 4, 5});
+    session.Button(Id::kSaveNewData);
+    EnterNextDraw(session, {6, 7, 8, 9, 10});
+    session.Button(Id::kSaveNewData);
+    const std::string saved = Contents(dataDir + "/draws.csv");
+    const std::string backup = Contents(dataDir + "/draws.csv.bak");
+
+    session.Button(Id::kOpenSecondLevel);  // the latest draw, 6 7 8 9 10
+    session.Button(Id::kSaveNewData);
+    EXPECT_EQ(Contents(dataDir + "/draws.csv"), saved);
+    EXPECT_EQ(Contents(dataDir + "/draws.csv.bak"), backup);
+
+    std::filesystem::rename(dataDir, root + "/moved");
+    std::ofstream(dataDir) << "not a folder\n";
+    EnterNextDraw(session, {11, 12, 13, 14, 15});
+    session.Button(Id::kSaveNewData);
+    std::filesystem::remove(dataDir);
+    std::filesystem::rename(root + "/moved", dataDir);
+
+    session.Button(Id::kOpenSecondLevel);  // the draw that was not saved, unchanged
+    session.Button(Id::kSaveNewData);
+    EXPECT_EQ(LastLine(dataDir + "/draws.csv"), "1997-03-01,11,12,13,14,15");
+    EXPECT_NE(
+        LastLine(dataDir + "/changes.log").find("index=1595 date=1997-03-01 old=none new=11,12,13,14,15"),
+        std::string::npos)
+        << LastLine(dataDir + "/changes.log");
+  }
+  RemoveTree(root);
+}
+
+}  // namespace

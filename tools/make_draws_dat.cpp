@@ -3,7 +3,7 @@
 // a draw. The historical numbers are not available, so the draws are a
 // stand-in generated from a fixed seed with the original's shape: the same
 // count, the same fixed first and latest draws, the same missing draws and
-// the same unordered draws. The generator is its own splitmix64 so that
+// the same unordered draws. The generator is the program's splitmix64, so
 // every library and machine writes the same bytes.
 //
 // Usage: make-draws-dat <output file>
@@ -14,6 +14,8 @@
 #include <fstream>
 #include <iostream>
 #include <vector>
+
+#include "base/split_mix64.h"
 
 namespace {
 
@@ -28,36 +30,14 @@ constexpr Draw kLatestDraw{2, 3, 5, 9, 28};
 constexpr std::array<int, 5> kMissingDraws{501, 1082, 1090, 1119, 1120};
 constexpr std::array<int, 3> kUnorderedDraws{285, 416, 483};
 
-class SplitMix64 {
- public:
-  explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
-
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-
-  // Uniform in 0..bound-1, by rejection so that no value is favoured.
-  std::uint32_t Below(std::uint32_t bound) {
-    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % bound;
-    std::uint64_t x = Next();
-    while (x >= limit) x = Next();
-    return static_cast<std::uint32_t>(x % bound);
-  }
-
- private:
-  std::uint64_t state_;
-};
-
 // Five different numbers of 1..35 in the order drawn (a partial Fisher-Yates shuffle).
 Draw DrawFive(SplitMix64& rng) {
   std::array<std::uint8_t, 35> pool{};
   for (int n = 0; n < 35; ++n) pool[n] = static_cast<std::uint8_t>(n + 1);
   Draw d{};
   for (int k = 0; k < 5; ++k) {
-    const std::uint32_t j = k + rng.Below(35 - k);
+    const auto j =
+        static_cast<std::size_t>(k) + static_cast<std::size_t>(rng.Below(static_cast<std::uint64_t>(35 - k)));
     std::swap(pool[k], pool[j]);
     d[k] = pool[k];
   }

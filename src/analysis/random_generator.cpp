@@ -5,31 +5,9 @@
 #include <optional>
 #include <utility>
 
+#include "base/split_mix64.h"
+
 namespace {
-
-// splitmix64: small, fast and the same everywhere.
-class Generator {
- public:
-  explicit Generator(std::uint64_t seed) : state_(seed) {}
-
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-
-  // Uniform in 0..bound-1: values from the incomplete last block are drawn again.
-  std::uint64_t Below(std::uint64_t bound) {
-    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % bound;
-    std::uint64_t r = Next();
-    while (r >= limit) r = Next();
-    return r % bound;
-  }
-
- private:
-  std::uint64_t state_;
-};
 
 std::optional<std::uint64_t> nextFixedSeed;
 
@@ -49,7 +27,7 @@ void DrawRandomSet(RandomSet& set) {
 }
 
 void DrawRandomSetFromSeed(RandomSet& set, std::uint64_t seed) {
-  Generator generator(seed);
+  SplitMix64 generator(seed);
   for (std::size_t i = 0; i < set.size(); ++i) {
     std::uint8_t candidate = 0;
     do {

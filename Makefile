@@ -2,7 +2,7 @@
 # `make test` builds and runs every test; both install what is missing first.
 # `make install` builds the release and installs it under PREFIX; `make deb`
 # builds the Debian package in build/release.
-.PHONY: run test deps build release asan clean install deb
+.PHONY: run test lint deps build release asan clean install deb
 
 PREFIX ?= /usr/local
 
@@ -18,6 +18,10 @@ run: build
 
 test: build
 	@ctest --preset dev
+
+# clang-format and clang-tidy over the tree, on the dev build's compile commands.
+lint: build
+	@scripts/lint build/dev
 
 asan: deps
 	@cmake --preset asan >/dev/null

@@ -56,7 +56,7 @@ void RedrawSkipTable(Canvas& canvas, std::span<const DrawNumbers> history, std::
   for (int r = 0; r <= 9; ++r) {
     for (int c = 0; c <= 9; ++c) {
       canvas.Box(CellLeft(c), 30 * r + 73, 40 * c + 172, 30 * r + 83, 1, Colour::kLightGrey);
-      const std::int16_t count = table.entry[static_cast<std::size_t>(10 * r + c)];
+      const std::int16_t count = table.entry[static_cast<std::size_t>(r) * 10 + static_cast<std::size_t>(c)];
       if (count > 0) canvas.Text(CellLeft(c), CellTextTop(r), NumberField(count, 3));
     }
   }

@@ -19,6 +19,12 @@ struct FaceCloser {
   void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
 
+// Where pixel (x, y) of a glyph `advance` pixels wide is in its row-major ink;
+// (0, height) is the size of the whole cell.
+std::size_t InkIndex(int advance, int x, int y) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(advance) + static_cast<std::size_t>(x);
+}
+
 [[noreturn]] void Fail(const std::string& path, const std::string& why) {
   throw FontError("cannot load font " + path + ": " + why);
 }
@@ -81,7 +87,7 @@ Font Font::LoadFile(const std::string& path, int pixelHeight) {
     const FT_Bitmap& bm = slot->bitmap;
     Glyph& g = font.glyphs_[static_cast<std::size_t>(c)];
     g.advance = static_cast<int>(slot->advance.x >> 6);
-    g.ink.assign(static_cast<std::size_t>(g.advance * pixelHeight), 0);
+    g.ink.assign(InkIndex(g.advance, 0, pixelHeight), 0);
     int top = ascent - slot->bitmap_top;
     for (unsigned row = 0; row < bm.rows; ++row) {
       for (unsigned col = 0; col < bm.width; ++col) {
@@ -91,7 +97,7 @@ Font Font::LoadFile(const std::string& path, int pixelHeight) {
         int x = slot->bitmap_left + static_cast<int>(col);
         int y = top + static_cast<int>(row);
         if (on && x >= 0 && x < g.advance && y >= 0 && y < pixelHeight) {
-          g.ink[static_cast<std::size_t>(y * g.advance + x)] = 1;
+          g.ink[InkIndex(g.advance, x, y)] = 1;
         }
       }
     }
@@ -99,7 +105,7 @@ Font Font::LoadFile(const std::string& path, int pixelHeight) {
   // The figure space is a blank cell exactly as wide as a digit.
   Glyph& figure = font.glyphs_[static_cast<unsigned char>(kFigureSpace)];
   figure.advance = font.glyphs_['0'].advance;
-  figure.ink.assign(static_cast<std::size_t>(figure.advance * pixelHeight), 0);
+  figure.ink.assign(InkIndex(figure.advance, 0, pixelHeight), 0);
   return font;
 }
 
@@ -115,7 +121,7 @@ int Font::TextWidth(std::string_view text) const {
 
 bool Font::Ink(unsigned char c, int x, int y) const {
   const Glyph& g = glyphs_[c];
-  return g.ink[static_cast<std::size_t>(y * g.advance + x)] != 0;
+  return g.ink[InkIndex(g.advance, x, y)] != 0;
 }
 
 const std::uint8_t* Font::InkRow(unsigned char c, int y) const {

@@ -1,67 +1,16 @@
 #include "canvas/canvas.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/gfx/font.h"
 
 namespace {
 
-std::string RgbJson(Rgb c) {
-  return "[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "]";
-}
-
-// Code page 1252 at 0x80..0x9f; the five bytes it leaves unassigned keep their own value.
-constexpr char32_t kCp1252High[32] = {0x20ac, 0x81,   0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
-                                      0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8d,   0x017d, 0x8f,
-                                      0x90,   0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014,
-                                      0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x9d,   0x017e, 0x0178};
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x800) {
-    out += static_cast<char>(0xc0 | (cp >> 6));
-  } else {
-    out += static_cast<char>(0xe0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-  }
-  out += static_cast<char>(0x80 | (cp & 0x3f));
-}
-
-// A JSON string literal of code page 1252 text, written as UTF-8; figure spaces are written as the plain
-// spaces they look like.
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char ch : text) {
-    auto c = static_cast<unsigned char>(ch);
-    if (ch == kFigureSpace) {
-      out += ' ';
-    } else if (ch == '"' || ch == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (ch == '\n') {
-      out += "\\n";
-    } else if (ch == '\r') {
-      out += "\\r";
-    } else if (ch == '\t') {
-      out += "\\t";
-    } else if (c < 0x20 || c == 0x7f) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else if (c >= 0x80) {
-      AppendUtf8(out, c < 0xa0 ? kCp1252High[c - 0x80] : c);
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
-}
-
-std::string RectJson(const char* op, int left, int top, int right, int bottom, int width, Rgb colour) {
-  return std::string("{\"op\":\"") + op + "\",\"left\":" + std::to_string(left) +
-         ",\"top\":" + std::to_string(top) + ",\"right\":" + std::to_string(right) +
-         ",\"bottom\":" + std::to_string(bottom) + ",\"width\":" + std::to_string(width) +
-         ",\"rgb\":" + RgbJson(colour) + "}";
+// The text as the log records it: figure spaces become the plain spaces they look like.
+std::string AsLogged(std::string_view text) {
+  std::string logged(text);
+  std::replace(logged.begin(), logged.end(), kFigureSpace, ' ');
+  return logged;
 }
 
 }  // namespace
@@ -70,18 +19,11 @@ Canvas::Canvas(DeviceContext& dc, CanvasKind kind, std::string_view windowCaptio
     : dc_(dc), log_(log) {
   dc_.SetBackgroundColor(Colour::kLightGrey);
   dc_.SetBackgroundMode(BackgroundMode::Opaque);
-  if (log_ != nullptr) {
-    log_->Append("{\"op\":\"open\",\"win\":" + JsonString(windowCaption) + ",\"kind\":\"" +
-                 (kind == CanvasKind::Paint ? "paint" : "redraw") + "\"}");
-  }
+  if (log_ != nullptr) log_->Append(OpenOp{std::string(windowCaption), kind});
 }
 
 void Canvas::LogLine(Point from, Point to, PenStyle style, int width, Rgb colour) {
-  if (log_ == nullptr) return;
-  log_->Append("{\"op\":\"Line\",\"x1\":" + std::to_string(from.x) + ",\"y1\":" + std::to_string(from.y) +
-               ",\"x2\":" + std::to_string(to.x) + ",\"y2\":" + std::to_string(to.y) + ",\"style\":\"" +
-               (style == PenStyle::Dotted ? "dotted" : "solid") + "\",\"width\":" + std::to_string(width) +
-               ",\"rgb\":" + RgbJson(colour) + "}");
+  if (log_ != nullptr) log_->Append(LineOp{from.x, from.y, to.x, to.y, style, width, colour});
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2, PenStyle style, int width, Rgb colour) {
@@ -116,7 +58,7 @@ void Canvas::Box(int left, int top, int right, int bottom, int width, Rgb colour
   dc_.Rectangle(left, top, right, bottom);
   dc_.SelectBrush(oldBrush);
   dc_.SelectPen(oldPen);
-  if (log_ != nullptr) log_->Append(RectJson("Box", left, top, right, bottom, width, colour));
+  if (log_ != nullptr) log_->Append(BoxOp{left, top, right, bottom, width, colour});
 }
 
 void Canvas::Frame(int left, int top, int right, int bottom, int width, Rgb colour) {
@@ -127,22 +69,19 @@ void Canvas::Frame(int left, int top, int right, int bottom, int width, Rgb colo
   dc_.LineTo(left, bottom);
   dc_.LineTo(left, top);
   dc_.SelectPen(old);
-  if (log_ != nullptr) log_->Append(RectJson("Frame", left, top, right, bottom, width, colour));
+  if (log_ != nullptr) log_->Append(FrameOp{left, top, right, bottom, width, colour});
 }
 
 void Canvas::TextColor(Rgb colour) {
   dc_.SetTextColor(colour);
-  if (log_ != nullptr) log_->Append("{\"op\":\"TextColor\",\"rgb\":" + RgbJson(colour) + "}");
+  if (log_ != nullptr) log_->Append(TextColorOp{colour});
 }
 
 void Canvas::Text(int x, int y, std::string_view text, int count) {
   std::string_view drawn =
       text.substr(0, static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(text.size()))));
   dc_.TextOut(x, y, drawn);
-  if (log_ != nullptr) {
-    log_->Append("{\"op\":\"Text\",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
-                 ",\"text\":" + JsonString(drawn) + ",\"rgb\":" + RgbJson(dc_.TextColor()) + "}");
-  }
+  if (log_ != nullptr) log_->Append(TextOp{x, y, AsLogged(drawn), dc_.TextColor()});
 }
 
 void Canvas::TextInField(int x, int y, std::string_view text, int fieldRight) {
@@ -155,8 +94,5 @@ void Canvas::TextInField(int x, int y, std::string_view text, int fieldRight) {
 
 void Canvas::Blit(int x, int y, const Bitmap& bitmap) {
   dc_.CopyBitmap(x, y, bitmap);
-  if (log_ != nullptr) {
-    log_->Append("{\"op\":\"Blit\",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + ",\"w\":" +
-                 std::to_string(bitmap.Width()) + ",\"h\":" + std::to_string(bitmap.Height()) + "}");
-  }
+  if (log_ != nullptr) log_->Append(BlitOp{x, y, bitmap.Width(), bitmap.Height()});
 }

@@ -9,10 +9,6 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/device_context.h"
 
-// How a Canvas was opened: over a paint's device context, or over one that a
-// redraw handler obtained for the window's whole client area.
-enum class CanvasKind { Paint, Redraw };
-
 struct Segment {
   Point from;
   Point to;

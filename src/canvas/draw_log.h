@@ -1,10 +1,13 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
-// The recording of Canvas operations: one JSON object per operation, in
-// drawing order, coordinates in the client coordinates of the window.
+#include "canvas/draw_op.h"
+
+// The recording of Canvas operations in drawing order. Written out, it is one
+// JSON object per operation and line:
 //   {"op":"open","win":"Frequency Analyzer","kind":"paint"}
 //   {"op":"Line","x1":8,"y1":297,"x2":630,"y2":263,"style":"solid","width":3,"rgb":[0,0,255]}
 //   {"op":"Box","left":1,"top":1,"right":637,"bottom":439,"width":3,"rgb":[255,0,0]}  (and "Frame")
@@ -13,12 +16,18 @@
 //   {"op":"Blit","x":220,"y":40,"w":200,"h":187}
 class DrawLog {
  public:
-  void Append(std::string jsonLine) { lines_.push_back(std::move(jsonLine)); }
-  const std::vector<std::string>& Lines() const { return lines_; }
-  void Clear() { lines_.clear(); }
-  // All lines, each followed by '\n'.
+  void Append(DrawOp op) { operations_.push_back(std::move(op)); }
+  const std::vector<DrawOp>& Operations() const { return operations_; }
+  void Clear() { operations_.clear(); }
+  // The JSON line of every operation, each followed by '\n'.
   std::string JsonLines() const;
 
  private:
-  std::vector<std::string> lines_;
+  std::vector<DrawOp> operations_;
 };
+
+// The JSON object of one operation, as the draw log writes it.
+std::string JsonLine(const DrawOp& op);
+
+// An operation prints as its JSON line (and so reads well in test failures).
+std::ostream& operator<<(std::ostream& os, const DrawOp& op);

@@ -11,6 +11,7 @@
 #include "pictures/conjunction_analyzer_picture.h"
 #include "recent_fixture.h"
 #include "support/golden.h"
+#include "support/log_op.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(ComputeConjunctionChart, BuiltInDataAddsUp) {
   }
 }
 
-std::vector<std::string> Paint(const RecentDrawTable& recent, std::int16_t period, std::int16_t number) {
+std::vector<DrawOp> Paint(const RecentDrawTable& recent, std::int16_t period, std::int16_t number) {
   return PaintLog(kCaption,
                   [&](Canvas& canvas) { PaintConjunctionAnalyzer(canvas, recent, period, number); });
 }
@@ -131,38 +132,37 @@ std::string LabelPart(int n, int part) {
 
 // The tested number not drawn in the period: the whole log, step by step.
 TEST(PaintConjunctionAnalyzer, UndrawnTestedNumber) {
-  const std::vector<std::string> log = Paint(FixtureRecent("regression_pins.csv"), 5, 34);
-  std::vector<std::string> expected{
-      R"({"op":"open","win":"Conjunction Analyzer","kind":"paint"})",
-      R"({"op":"Box","left":1,"top":1,"right":637,"bottom":439,"width":3,"rgb":[255,0,0]})",
-      LineJson(38, 357, 630, 357, "solid", 3, Colour::kDarkGreen),
+  const std::vector<DrawOp> log = Paint(FixtureRecent("regression_pins.csv"), 5, 34);
+  std::vector<DrawOp> expected{
+      LogOp::Open("Conjunction Analyzer", false),
+      LogOp::Box(1, 1, 637, 439, 3, Colour::kRed),
+      LineRecord(38, 357, 630, 357, "solid", 3, Colour::kDarkGreen),
   };
   for (int n = 1; n <= 35; ++n) {
     const Rgb colour = n == 34 ? Colour::kYellow : Colour::kDarkRed;
-    expected.push_back(n == 34 ? R"({"op":"TextColor","rgb":[255,255,0]})"
-                               : R"({"op":"TextColor","rgb":[127,0,0]})");
-    expected.push_back(TextJson(16 * n + 45, 363, LabelPart(n, 0), colour));
-    expected.push_back(TextJson(16 * n + 45, 376, LabelPart(n, 1), colour));
+    expected.push_back(n == 34 ? LogOp::TextColor(Colour::kYellow) : LogOp::TextColor(Colour::kDarkRed));
+    expected.push_back(TextRecord(16 * n + 45, 363, LabelPart(n, 0), colour));
+    expected.push_back(TextRecord(16 * n + 45, 376, LabelPart(n, 1), colour));
   }
-  const std::vector<std::string> middle{
-      LineJson(40, 5, 40, 356, "solid", 3, Colour::kDarkGreen),
-      R"({"op":"TextColor","rgb":[127,0,0]})",
-      TextJson(230, 5, "Past 3 Weeks - 18 Draws", Colour::kDarkRed),
-      R"({"op":"TextColor","rgb":[255,255,0]})",
-      TextJson(480, 5, "34", Colour::kYellow),
-      TextJson(558, 5, "  0", Colour::kYellow),
-      R"({"op":"TextColor","rgb":[127,0,127]})",
-      TextJson(420, 5, "Number:", Colour::kPurple),
-      TextJson(510, 5, "Drawn:", Colour::kPurple),
-      TextJson(590, 5, "Times", Colour::kPurple),
-      TextJson(8, 30, "  1", Colour::kPurple),
-      LineJson(36, 38, 40, 38, "solid", 1, Colour::kPurple),
-      TextJson(8, 348, "  0", Colour::kPurple),
+  const std::vector<DrawOp> middle{
+      LineRecord(40, 5, 40, 356, "solid", 3, Colour::kDarkGreen),
+      LogOp::TextColor(Colour::kDarkRed),
+      TextRecord(230, 5, "Past 3 Weeks - 18 Draws", Colour::kDarkRed),
+      LogOp::TextColor(Colour::kYellow),
+      TextRecord(480, 5, "34", Colour::kYellow),
+      TextRecord(558, 5, "  0", Colour::kYellow),
+      LogOp::TextColor(Colour::kPurple),
+      TextRecord(420, 5, "Number:", Colour::kPurple),
+      TextRecord(510, 5, "Drawn:", Colour::kPurple),
+      TextRecord(590, 5, "Times", Colour::kPurple),
+      TextRecord(8, 30, "  1", Colour::kPurple),
+      LineRecord(36, 38, 40, 38, "solid", 1, Colour::kPurple),
+      TextRecord(8, 348, "  0", Colour::kPurple),
   };
   expected.insert(expected.end(), middle.begin(), middle.end());
   for (int n = 35; n >= 1; --n) {
     if (n != 34)
-      expected.push_back(LineJson(16 * n + 49, 355, 16 * n + 49, 356, "solid", 3, Colour::kDarkBlue));
+      expected.push_back(LineRecord(16 * n + 49, 355, 16 * n + 49, 356, "solid", 3, Colour::kDarkBlue));
   }
   EXPECT_EQ(log, expected);
 }
@@ -185,15 +185,19 @@ TEST(PaintConjunctionAnalyzer, HeaderWordAndCaptionPerPeriod) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.number) + " period " + std::to_string(c.period));
-    const std::vector<std::string> log = Paint(pins, c.period, c.number);
-    auto has = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); };
-    EXPECT_TRUE(has(TextJson(230, 5, c.caption, Colour::kDarkRed)));
-    EXPECT_TRUE(has(TextJson(558, 5, c.times, Colour::kYellow)));
-    EXPECT_TRUE(has(TextJson(590, 5, c.word, Colour::kPurple)));
+    const std::vector<DrawOp> log = Paint(pins, c.period, c.number);
+    auto has = [&](const DrawOp& op) { return std::find(log.begin(), log.end(), op) != log.end(); };
+    EXPECT_TRUE(has(TextRecord(230, 5, c.caption, Colour::kDarkRed)));
+    EXPECT_TRUE(has(TextRecord(558, 5, c.times, Colour::kYellow)));
+    EXPECT_TRUE(has(TextRecord(590, 5, c.word, Colour::kPurple)));
     // No bar in the tested number's column; one in each of the 34 others.
-    const std::string x = std::to_string(16 * c.number + 49);
-    EXPECT_TRUE(LinesWith(log, {"\"x1\":" + x + ",\"y1\":355,"}).empty());
-    EXPECT_EQ(LinesWith(log, {R"("y1":355,)", R"("width":3,"rgb":[0,0,127])"}).size(), 34u);
+    const int x = 16 * c.number + 49;
+    EXPECT_TRUE(LinesWith(log, [&](const LineOp& l) { return l.x1 == x && l.y1 == 355; }).empty());
+    EXPECT_EQ(
+        LinesWith(log,
+                  [](const LineOp& l) { return l.y1 == 355 && l.width == 3 && l.rgb == Colour::kDarkBlue; })
+            .size(),
+        34u);
   }
 }
 
@@ -230,29 +234,31 @@ TEST(PaintConjunctionAnalyzer, TicksOnlyAtLabelledValues) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.period);
     const ConjunctionChart chart = ComputeConjunctionChart(*c.recent, c.period, c.number);
-    const std::vector<std::string> log = Paint(*c.recent, c.period, c.number);
-    std::vector<std::string> ticks;
+    const std::vector<DrawOp> log = Paint(*c.recent, c.period, c.number);
+    std::vector<DrawOp> ticks;
     for (int k = 1; k * chart.pixelsPerCount < 360; ++k) {
       const int y = k * chart.pixelsPerCount;
       if ((chart.lowest + k) % chart.labelEvery == 0 && y < 340) {
-        ticks.push_back(LineJson(36, 355 - y, 40, 355 - y, "solid", 1, Colour::kPurple));
+        ticks.push_back(LineRecord(36, 355 - y, 40, 355 - y, "solid", 1, Colour::kPurple));
       }
     }
-    EXPECT_EQ(LinesWith(log, {R"("x1":36,)"}), ticks);
+    EXPECT_EQ(LinesWith(log, [](const LineOp& l) { return l.x1 == 36; }), ticks);
     int guides = 0;
     for (int n = 1; n <= 35; ++n) {
       if (n == c.number || chart.count[n] == chart.lowest) continue;
       ++guides;
       const int top = 355 - chart.barHeight[n];
-      EXPECT_EQ(LinesWith(log, {LineJson(44, top, 16 * n + 49, top, "dotted", 1, Colour::kMagenta)}).size(),
-                1u);
+      EXPECT_EQ(std::count(log.begin(), log.end(),
+                           LineRecord(44, top, 16 * n + 49, top, "dotted", 1, Colour::kMagenta)),
+                1);
     }
-    EXPECT_EQ(LinesWith(log, {R"("style":"dotted")"}).size(), static_cast<std::size_t>(guides));
+    EXPECT_EQ(LinesWith(log, [](const LineOp& l) { return l.style == PenStyle::Dotted; }).size(),
+              static_cast<std::size_t>(guides));
   }
   // The wide spread: labelled values 6, 8, ... 42 at 9, 27, ... 333 pixels.
-  const std::vector<std::string> wideLog = Paint(wide, 1, 1);
-  EXPECT_EQ(LinesWith(wideLog, {R"("x1":36,)"}).size(), 19u);
-  EXPECT_NE(std::find(wideLog.begin(), wideLog.end(), TextJson(8, 338, "  6", Colour::kPurple)),
+  const std::vector<DrawOp> wideLog = Paint(wide, 1, 1);
+  EXPECT_EQ(LinesWith(wideLog, [](const LineOp& l) { return l.x1 == 36; }).size(), 19u);
+  EXPECT_NE(std::find(wideLog.begin(), wideLog.end(), TextRecord(8, 338, "  6", Colour::kPurple)),
             wideLog.end());
 }
 

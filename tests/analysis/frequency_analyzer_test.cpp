@@ -8,6 +8,7 @@
 #include "pictures/frequency_analyzer_picture.h"
 #include "recent_fixture.h"
 #include "support/golden.h"
+#include "support/log_op.h"
 
 namespace {
 
@@ -73,30 +74,30 @@ TEST(ComputeFrequencyChart, CountsOnlyThePositionsOfThePeriod) {
   }
 }
 
-std::vector<std::string> LabelAndAxisLines(std::string_view periodCaption) {
-  std::vector<std::string> lines{
-      R"({"op":"open","win":"Frequency Analyzer","kind":"paint"})",
-      R"({"op":"Box","left":1,"top":1,"right":637,"bottom":439,"width":3,"rgb":[255,0,0]})",
-      LineJson(38, 357, 630, 357, "solid", 3, Colour::kDarkGreen),
-      R"({"op":"TextColor","rgb":[255,255,0]})",
+std::vector<DrawOp> LabelAndAxisLines(std::string_view periodCaption) {
+  std::vector<DrawOp> lines{
+      LogOp::Open("Frequency Analyzer", false),
+      LogOp::Box(1, 1, 637, 439, 3, Colour::kRed),
+      LineRecord(38, 357, 630, 357, "solid", 3, Colour::kDarkGreen),
+      LogOp::TextColor(Colour::kYellow),
   };
   for (int n = 1; n <= 35; ++n) {
     const std::string label = (n < 10 ? " " : "") + std::to_string(n);
-    lines.push_back(TextJson(16 * n + 45, 363, label.substr(0, 1), Colour::kYellow));
-    lines.push_back(TextJson(16 * n + 45, 376, label.substr(1, 1), Colour::kYellow));
+    lines.push_back(TextRecord(16 * n + 45, 363, label.substr(0, 1), Colour::kYellow));
+    lines.push_back(TextRecord(16 * n + 45, 376, label.substr(1, 1), Colour::kYellow));
   }
-  lines.push_back(LineJson(40, 5, 40, 356, "solid", 3, Colour::kDarkGreen));
-  lines.push_back(R"({"op":"TextColor","rgb":[127,0,0]})");
-  lines.push_back(TextJson(450, 5, periodCaption, Colour::kDarkRed));
-  lines.push_back(R"({"op":"TextColor","rgb":[0,0,127]})");
+  lines.push_back(LineRecord(40, 5, 40, 356, "solid", 3, Colour::kDarkGreen));
+  lines.push_back(LogOp::TextColor(Colour::kDarkRed));
+  lines.push_back(TextRecord(450, 5, periodCaption, Colour::kDarkRed));
+  lines.push_back(LogOp::TextColor(Colour::kDarkBlue));
   return lines;
 }
 
-std::vector<std::string> Paint(const RecentDrawTable& recent, std::int16_t period) {
+std::vector<DrawOp> Paint(const RecentDrawTable& recent, std::int16_t period) {
   return PaintLog(kCaption, [&](Canvas& canvas) { PaintFrequencyAnalyzer(canvas, recent, period); });
 }
 
-void ExpectStartsWith(const std::vector<std::string>& log, const std::vector<std::string>& start) {
+void ExpectStartsWith(const std::vector<DrawOp>& log, const std::vector<DrawOp>& start) {
   ASSERT_GE(log.size(), start.size());
   for (std::size_t i = 0; i < start.size(); ++i) EXPECT_EQ(log[i], start[i]) << "line " << i;
 }
@@ -119,34 +120,34 @@ TEST(PaintFrequencyAnalyzer, DrawsBorderAxesLabelsAndCaptionFirst) {
 // labelled with a long tick, odd ones a short tick; then the foot label and
 // the bars from 35 down, the bar of a number at lowest a stub without guide.
 TEST(PaintFrequencyAnalyzer, YearSpreadScaleAndBars) {
-  const std::vector<std::string> log = Paint(FixtureRecent("year_spread.csv"), 1);
-  std::vector<std::string> expected = LabelAndAxisLines("Past Year - 312 Draws");
+  const std::vector<DrawOp> log = Paint(FixtureRecent("year_spread.csv"), 1);
+  std::vector<DrawOp> expected = LabelAndAxisLines("Past Year - 312 Draws");
   for (int k = 1; k <= 30; ++k) {
     const int y = 11 * k;
     const int v = 30 + k;
     if (v % 2 == 0) {
-      expected.push_back(TextJson(8, 347 - y, " " + std::to_string(v), Colour::kDarkBlue));
-      expected.push_back(LineJson(35, 355 - y, 39, 355 - y, "solid", 1, Colour::kPurple));
+      expected.push_back(TextRecord(8, 347 - y, " " + std::to_string(v), Colour::kDarkBlue));
+      expected.push_back(LineRecord(35, 355 - y, 39, 355 - y, "solid", 1, Colour::kPurple));
     } else {
-      expected.push_back(LineJson(37, 355 - y, 39, 355 - y, "solid", 1, Colour::kPurple));
+      expected.push_back(LineRecord(37, 355 - y, 39, 355 - y, "solid", 1, Colour::kPurple));
     }
   }
-  expected.push_back(TextJson(8, 350, " 30", Colour::kDarkBlue));
+  expected.push_back(TextRecord(8, 350, " 30", Colour::kDarkBlue));
   ExpectStartsWith(log, expected);
 
   // 35 bars, and a guide for each of the 34 numbers above lowest.
   EXPECT_EQ(log.size(), expected.size() + 35 + 34);
-  EXPECT_EQ(log[expected.size()], LineJson(609, 355, 609, 355 - 11 * 14, "solid", 3, Colour::kPurple));
-  const std::vector<std::string> tail(log.end() - 3, log.end());
-  EXPECT_EQ(tail[0], LineJson(81, 355, 81, 356, "solid", 3, Colour::kPurple));
-  EXPECT_EQ(tail[1], LineJson(65, 355, 65, 25, "solid", 3, Colour::kPurple));
-  EXPECT_EQ(tail[2], LineJson(41, 25, 65, 25, "dotted", 1, Colour::kMagenta));
+  EXPECT_EQ(log[expected.size()], LineRecord(609, 355, 609, 355 - 11 * 14, "solid", 3, Colour::kPurple));
+  const std::vector<DrawOp> tail(log.end() - 3, log.end());
+  EXPECT_EQ(tail[0], LineRecord(81, 355, 81, 356, "solid", 3, Colour::kPurple));
+  EXPECT_EQ(tail[1], LineRecord(65, 355, 65, 25, "solid", 3, Colour::kPurple));
+  EXPECT_EQ(tail[2], LineRecord(41, 25, 65, 25, "dotted", 1, Colour::kMagenta));
 }
 
 struct TickCase {
   const char* fixture;
   std::int16_t period;
-  std::vector<std::string> scale;  // everything between the caption's colour and the bars
+  std::vector<DrawOp> scale;  // everything between the caption's colour and the bars
   int guides;
 };
 
@@ -155,39 +156,42 @@ TEST(PaintFrequencyAnalyzer, FewCountsScale) {
       // No valid draw: one long tick at 331 with the value 1, 0 at the foot, 35 stubs.
       {"all_missing.csv",
        1,
-       {TextJson(8, 16, "  1", Colour::kDarkBlue), LineJson(35, 24, 39, 24, "solid", 1, Colour::kPurple),
-        TextJson(8, 350, "  0", Colour::kDarkBlue)},
+       {TextRecord(8, 16, "  1", Colour::kDarkBlue), LineRecord(35, 24, 39, 24, "solid", 1, Colour::kPurple),
+        TextRecord(8, 350, "  0", Colour::kDarkBlue)},
        0},
       // All counts 1: scaled as if highest were 2; the foot shows 1.
       {"frequency_even.csv",
        5,
-       {TextJson(8, 16, "  2", Colour::kDarkBlue), LineJson(35, 24, 39, 24, "solid", 1, Colour::kPurple),
-        TextJson(8, 350, "  1", Colour::kDarkBlue)},
+       {TextRecord(8, 16, "  2", Colour::kDarkBlue), LineRecord(35, 24, 39, 24, "solid", 1, Colour::kPurple),
+        TextRecord(8, 350, "  1", Colour::kDarkBlue)},
        0},
   };
   for (const TickCase& c : cases) {
     SCOPED_TRACE(c.fixture);
-    const std::vector<std::string> log = Paint(FixtureRecent(c.fixture), c.period);
+    const std::vector<DrawOp> log = Paint(FixtureRecent(c.fixture), c.period);
     const std::size_t start = LabelAndAxisLines("").size();
     ASSERT_EQ(log.size(), start + c.scale.size() + 35 + c.guides);
     for (std::size_t i = 0; i < c.scale.size(); ++i) EXPECT_EQ(log[start + i], c.scale[i]);
     for (int n = 35; n >= 1; --n) {
       EXPECT_EQ(log[start + c.scale.size() + 35 - n],
-                LineJson(16 * n + 49, 355, 16 * n + 49, 356, "solid", 3, Colour::kPurple));
+                LineRecord(16 * n + 49, 355, 16 * n + 49, 356, "solid", 3, Colour::kPurple));
     }
   }
 }
 
 // Three weeks 6..0: labelled ticks at 55, 110, ... 330 for 1..6.
 TEST(PaintFrequencyAnalyzer, ThreeWeeksTicks) {
-  const std::vector<std::string> log = Paint(FixtureRecent("three_weeks.csv"), 5);
-  const std::vector<std::string> ticks = LinesWith(log, {R"("x1":35,)", R"("x2":39,)"});
+  const std::vector<DrawOp> log = Paint(FixtureRecent("three_weeks.csv"), 5);
+  const std::vector<DrawOp> ticks = LinesWith(log, [](const LineOp& l) { return l.x1 == 35 && l.x2 == 39; });
   ASSERT_EQ(ticks.size(), 6u);
   for (int k = 1; k <= 6; ++k) {
-    EXPECT_EQ(ticks[k - 1], LineJson(35, 355 - 55 * k, 39, 355 - 55 * k, "solid", 1, Colour::kPurple));
+    EXPECT_EQ(ticks[k - 1], LineRecord(35, 355 - 55 * k, 39, 355 - 55 * k, "solid", 1, Colour::kPurple));
   }
-  EXPECT_TRUE(LinesWith(log, {R"("x1":37,)"}).empty());
-  EXPECT_EQ(LinesWith(log, {R"("x1":161,"y1":355,"x2":161,"y2":25,)"}).size(), 1u);  // number 7
+  EXPECT_TRUE(LinesWith(log, [](const LineOp& l) { return l.x1 == 37; }).empty());
+  EXPECT_EQ(
+      LinesWith(log, [](const LineOp& l) { return l.x1 == 161 && l.y1 == 355 && l.x2 == 161 && l.y2 == 25; })
+          .size(),
+      1u);  // number 7
 }
 
 TEST(PaintFrequencyAnalyzer, MatchesGoldenForEveryPeriod) {

@@ -16,16 +16,16 @@
 
 namespace {
 
-std::vector<std::string> PaintLog(std::span<const DrawNumbers> history, std::int16_t cursor) {
+std::vector<DrawOp> PaintLog(std::span<const DrawNumbers> history, std::int16_t cursor) {
   ClientSurface surface;
   DrawLog log;
   DeviceContext dc = surface.NewContext();
   Canvas canvas(dc, CanvasKind::Paint, kFrequencyChartCaption, &log);
   PaintFrequencyChart(canvas, history, cursor, DrawDateCaption(cursor));
-  return log.Lines();
+  return log.Operations();
 }
 
-bool Contains(const std::vector<std::string>& log, const std::string& op) {
+bool Contains(const std::vector<DrawOp>& log, const DrawOp& op) {
   return std::find(log.begin(), log.end(), op) != log.end();
 }
 
@@ -127,18 +127,20 @@ TEST(ComputeFrequencyToDate, AllCountsEqual) {
     EXPECT_EQ(chart.ticks,
               (std::vector<FrequencyScaleTick>{{331, static_cast<std::int16_t>(each + 1), true}}));
   }
-  const std::vector<std::string> log = PaintLog(history, 6);
+  const std::vector<DrawOp> log = PaintLog(history, 6);
   for (int n = 1; n <= 35; ++n) {
     EXPECT_TRUE(Contains(log, LogOp::Line(16 * n + 49, 355, 16 * n + 49, 356, false, 3, Colour::kPurple)))
         << n;
   }
-  EXPECT_TRUE(std::none_of(log.begin(), log.end(),
-                           [](const std::string& op) { return op.find("\"dotted\"") != std::string::npos; }));
+  EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const DrawOp& op) {
+    const auto* line = std::get_if<LineOp>(&op);
+    return line != nullptr && line->style == PenStyle::Dotted;
+  }));
 }
 
 TEST(FrequencyChartPicture, PaintAtTheFirstDrawFollowsTheStepTable) {
-  const std::vector<std::string> log = PaintLog(BuiltInStore().DrawHistory(), 0);
-  std::vector<std::string> expected = {
+  const std::vector<DrawOp> log = PaintLog(BuiltInStore().DrawHistory(), 0);
+  std::vector<DrawOp> expected = {
       LogOp::Open("Frequency Chart", false), LogOp::Box(1, 1, 637, 439, 3, Colour::kRed),
       LogOp::Line(38, 357, 630, 357, false, 3, Colour::kDarkGreen), LogOp::TextColor(Colour::kYellow)};
   for (int n = 1; n <= 35; ++n) {
@@ -146,7 +148,7 @@ TEST(FrequencyChartPicture, PaintAtTheFirstDrawFollowsTheStepTable) {
     expected.push_back(LogOp::Text(16 * n + 45, 363, label.substr(0, 1), Colour::kYellow));
     expected.push_back(LogOp::Text(16 * n + 45, 376, label.substr(1, 1), Colour::kYellow));
   }
-  const std::vector<std::string> rest = {
+  const std::vector<DrawOp> rest = {
       LogOp::TextColor(Colour::kDarkBlue),
       LogOp::Text(50, 5, "Number of Times Numbers Drawn", Colour::kDarkBlue),
       LogOp::Text(5, 395, "From:", Colour::kDarkBlue),
@@ -171,7 +173,7 @@ TEST(FrequencyChartPicture, PaintAtTheFirstDrawFollowsTheStepTable) {
 }
 
 TEST(FrequencyChartPicture, AHeightTruncatedToZeroKeepsItsGuideLineOnTheAxis) {
-  const std::vector<std::string> log = PaintLog(LoadFixtureHistory("wide_range.csv"), 699);
+  const std::vector<DrawOp> log = PaintLog(LoadFixtureHistory("wide_range.csv"), 699);
   // 3 (one above the lowest): a stub and a guide at 356; 2 (the lowest): a stub alone.
   EXPECT_TRUE(Contains(log, LogOp::Line(97, 355, 97, 356, false, 3, Colour::kPurple)));
   EXPECT_TRUE(Contains(log, LogOp::Line(41, 356, 97, 356, true, 1, Colour::kMagenta)));

@@ -8,6 +8,7 @@
 #include "pictures/overdue_chart_picture.h"
 #include "recent_fixture.h"
 #include "support/golden.h"
+#include "support/log_op.h"
 
 namespace {
 
@@ -91,38 +92,38 @@ TEST(OverdueScale, TruncatesAndStaysInRange) {
   for (const auto& c : cases) EXPECT_EQ(OverdueScale(c.hi), c.scale) << c.hi;
 }
 
-std::vector<std::string> Paint(const RecentDrawTable& recent) {
+std::vector<DrawOp> Paint(const RecentDrawTable& recent) {
   return PaintLog(kCaption, [&](Canvas& canvas) { PaintOverdueChart(canvas, recent); });
 }
 
 TEST(PaintOverdueChart, FollowsThePictureTable) {
-  const std::vector<std::string> log = Paint(TwoSlices());
-  std::vector<std::string> expected{
-      R"({"op":"open","win":"'OVERDUE' Chart","kind":"paint"})",
-      R"({"op":"Box","left":1,"top":1,"right":637,"bottom":439,"width":3,"rgb":[255,0,0]})",
-      LineJson(38, 357, 630, 357, "solid", 3, Colour::kDarkGreen),
-      R"({"op":"TextColor","rgb":[255,255,0]})",
+  const std::vector<DrawOp> log = Paint(TwoSlices());
+  std::vector<DrawOp> expected{
+      LogOp::Open("'OVERDUE' Chart", false),
+      LogOp::Box(1, 1, 637, 439, 3, Colour::kRed),
+      LineRecord(38, 357, 630, 357, "solid", 3, Colour::kDarkGreen),
+      LogOp::TextColor(Colour::kYellow),
   };
   for (int n = 1; n <= 35; ++n) {
     const std::string label = (n < 10 ? " " : "") + std::to_string(n);
-    expected.push_back(TextJson(16 * n + 45, 363, label.substr(0, 1), Colour::kYellow));
-    expected.push_back(TextJson(16 * n + 45, 376, label.substr(1, 1), Colour::kYellow));
+    expected.push_back(TextRecord(16 * n + 45, 363, label.substr(0, 1), Colour::kYellow));
+    expected.push_back(TextRecord(16 * n + 45, 376, label.substr(1, 1), Colour::kYellow));
   }
-  expected.push_back(LineJson(40, 5, 40, 356, "solid", 3, Colour::kDarkGreen));
-  expected.push_back(R"({"op":"TextColor","rgb":[0,0,127]})");
+  expected.push_back(LineRecord(40, 5, 40, 356, "solid", 3, Colour::kDarkGreen));
+  expected.push_back(LogOp::TextColor(Colour::kDarkBlue));
   for (int r = 0; r <= 10; ++r) {
-    if (r >= 1) expected.push_back(LineJson(36, 355 - 33 * r, 39, 355 - 33 * r, "solid", 1, Colour::kBlue));
+    if (r >= 1) expected.push_back(LineRecord(36, 355 - 33 * r, 39, 355 - 33 * r, "solid", 1, Colour::kBlue));
     expected.push_back(
-        TextJson(18, 347 - 33 * r, (r < 10 ? " " : "") + std::to_string(r), Colour::kDarkBlue));
+        TextRecord(18, 347 - 33 * r, (r < 10 ? " " : "") + std::to_string(r), Colour::kDarkBlue));
   }
   for (int n = 35; n >= 1; --n) {
     const int x = 16 * n + 49;
     const int height = n <= 5 ? 0 : n <= 10 ? 212 : 328;
     if (height == 0) {
-      expected.push_back(LineJson(x, 355, x, 356, "solid", 3, Colour::kDarkRed));
+      expected.push_back(LineRecord(x, 355, x, 356, "solid", 3, Colour::kDarkRed));
     } else {
-      expected.push_back(LineJson(x, 355, x, 355 - height, "solid", 3, Colour::kDarkRed));
-      expected.push_back(LineJson(45, 354 - height, x, 354 - height, "dotted", 1, Colour::kMagenta));
+      expected.push_back(LineRecord(x, 355, x, 355 - height, "solid", 3, Colour::kDarkRed));
+      expected.push_back(LineRecord(45, 354 - height, x, 354 - height, "dotted", 1, Colour::kMagenta));
     }
   }
   EXPECT_EQ(log, expected);

@@ -107,9 +107,9 @@ void Redraw(ClientSurface& surface, const RecentDrawTable& recent, std::int16_t&
   RedrawPattern(canvas, recent, number, pending);
 }
 
-std::vector<std::string> ExpectedRedraw(const RecentDrawTable& recent, int number, const std::string& text) {
-  std::vector<std::string> ops = {LogOp::Open("Patterns", true), LogOp::TextColor(Colour::kYellow),
-                                  LogOp::Text(563, 10, text, Colour::kYellow)};
+std::vector<DrawOp> ExpectedRedraw(const RecentDrawTable& recent, int number, const std::string& text) {
+  std::vector<DrawOp> ops = {LogOp::Open("Patterns", true), LogOp::TextColor(Colour::kYellow),
+                             LogOp::Text(563, 10, text, Colour::kYellow)};
   for (int pos = 1; pos <= 312; ++pos) {
     for (int v : recent[pos]) {
       if (v == 0) continue;
@@ -128,20 +128,20 @@ TEST(PatternsPicture, PaintFollowsTheStepTable) {
   std::int16_t pending = -1;
   PaintPatterns(surface, recent, number, pending, &log);
 
-  std::vector<std::string> expected = {LogOp::Open("Patterns", false),
-                                       LogOp::Frame(1, 1, 636, 438, 3, Colour::kViolet)};
+  std::vector<DrawOp> expected = {LogOp::Open("Patterns", false),
+                                  LogOp::Frame(1, 1, 636, 438, 3, Colour::kViolet)};
   for (int pos = 1; pos <= 312; ++pos) {
     expected.push_back(LogOp::Line(2 * pos + 6, 351, 2 * pos + 6, 357, false, 1, Colour::kDarkRed));
   }
-  for (const std::string& op :
+  for (const DrawOp& op :
        {LogOp::TextColor(Colour::kDarkBlue), LogOp::Text(7, 367, "<-Year Back", Colour::kDarkBlue),
         LogOp::Text(570, 367, "Present->", Colour::kDarkBlue), LogOp::TextColor(Colour::kBlue),
         LogOp::Text(245, 367, "Past Year - 312 Draws", Colour::kBlue), LogOp::TextColor(Colour::kDarkRed),
         LogOp::Text(440, 10, "Indicated Number:", Colour::kDarkRed)}) {
     expected.push_back(op);
   }
-  for (const std::string& op : ExpectedRedraw(recent, 7, " 7 ")) expected.push_back(op);
-  EXPECT_EQ(log.Lines(), expected);
+  for (const DrawOp& op : ExpectedRedraw(recent, 7, " 7 ")) expected.push_back(op);
+  EXPECT_EQ(log.Operations(), expected);
 }
 
 TEST(PatternsPicture, ARedrawAppliesThePendingClickFirst) {
@@ -153,7 +153,7 @@ TEST(PatternsPicture, ARedrawAppliesThePendingClickFirst) {
   Redraw(surface, recent, number, pending, &log);
   EXPECT_EQ(number, 12);
   EXPECT_EQ(pending, -1);
-  EXPECT_EQ(log.Lines(), ExpectedRedraw(recent, 12, "12 "));
+  EXPECT_EQ(log.Operations(), ExpectedRedraw(recent, 12, "12 "));
 }
 
 // After any run of clicks the redrawn pixels equal a fresh paint of the

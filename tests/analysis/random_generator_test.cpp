@@ -10,6 +10,7 @@
 #include "pictures/random_generator_picture.h"
 #include "recent_fixture.h"
 #include "support/golden.h"
+#include "support/log_op.h"
 
 namespace {
 
@@ -142,19 +143,16 @@ TEST(BigNumberStrokes, PlacesTheDigits) {
 
 TEST(PaintRandomGenerator, SortsThenDrawsTheZigZagBoxes) {
   RandomSet set{7, 23, 2, 35, 11};
-  const std::vector<std::string> log =
+  const std::vector<DrawOp> log =
       PaintLog(kCaption, [&](Canvas& canvas) { PaintRandomGenerator(canvas, set); });
   EXPECT_EQ(set, (RandomSet{2, 7, 11, 23, 35}));
   ASSERT_GE(log.size(), 3u);
-  EXPECT_EQ(log[1],
-            R"({"op":"Frame","left":1,"top":1,"right":636,"bottom":438,"width":3,"rgb":[255,0,255]})");
+  EXPECT_EQ(log[1], LogOp::Frame(1, 1, 636, 438, 3, Colour::kMagenta));
 
-  const char* boxes[] = {
-      R"({"op":"Box","left":18,"top":10,"right":140,"bottom":180,"width":5,"rgb":[255,255,0]})",
-      R"({"op":"Box","left":138,"top":208,"right":260,"bottom":378,"width":5,"rgb":[0,255,0]})",
-      R"({"op":"Box","left":258,"top":10,"right":380,"bottom":180,"width":5,"rgb":[0,255,255]})",
-      R"({"op":"Box","left":378,"top":208,"right":500,"bottom":378,"width":5,"rgb":[255,0,255]})",
-      R"({"op":"Box","left":498,"top":10,"right":620,"bottom":180,"width":5,"rgb":[255,0,0]})",
+  const DrawOp boxes[] = {
+      LogOp::Box(18, 10, 140, 180, 5, Colour::kYellow), LogOp::Box(138, 208, 260, 378, 5, Colour::kGreen),
+      LogOp::Box(258, 10, 380, 180, 5, Colour::kCyan),  LogOp::Box(378, 208, 500, 378, 5, Colour::kMagenta),
+      LogOp::Box(498, 10, 620, 180, 5, Colour::kRed),
   };
   const Rgb digitColours[] = {Colour::kBlue, Colour::kOrange, Colour::kMagenta, Colour::kYellow,
                               Colour::kGreen};
@@ -165,11 +163,11 @@ TEST(PaintRandomGenerator, SortsThenDrawsTheZigZagBoxes) {
     EXPECT_EQ(log[at++], boxes[j]);
     for (const Segment& s : BigNumberStrokes(j, set[static_cast<std::size_t>(j)])) {
       ASSERT_LT(at, log.size());
-      EXPECT_EQ(log[at++], LineJson(s.from.x, s.from.y, s.to.x, s.to.y, "solid", 1, digitColours[j]));
+      EXPECT_EQ(log[at++], LineRecord(s.from.x, s.from.y, s.to.x, s.to.y, "solid", 1, digitColours[j]));
     }
   }
   EXPECT_EQ(at, log.size());
-  EXPECT_EQ(log.front().find("Text"), std::string::npos);
+  EXPECT_EQ(log.front(), LogOp::Open(kCaption, false));
 }
 
 TEST(PaintRandomGenerator, MatchesGolden) {

@@ -1,8 +1,9 @@
 #include "recent_fixture.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 #include "history_fixture.h"
+#include "support/log_op.h"
 
 RecentDrawTable FixtureRecent(const std::string& fileName) {
   std::vector<DrawNumbers> history = LoadFixtureHistory(fileName);
@@ -19,12 +20,12 @@ RecentDrawTable MissingRecent() {
   return recent;
 }
 
-std::vector<std::string> PaintLog(std::string_view caption, const Painter& paint) {
+std::vector<DrawOp> PaintLog(std::string_view caption, const Painter& paint) {
   ClientSurface surface;
   DrawLog log;
   Canvas canvas(surface.dc, CanvasKind::Paint, caption, &log);
   paint(canvas);
-  return log.Lines();
+  return log.Operations();
 }
 
 Bitmap PaintPicture(std::string_view caption, const Painter& paint) {
@@ -34,32 +35,22 @@ Bitmap PaintPicture(std::string_view caption, const Painter& paint) {
   return surface.bitmap;
 }
 
-std::vector<std::string> LinesWith(const std::vector<std::string>& log,
-                                   const std::vector<std::string>& parts) {
-  std::vector<std::string> found;
-  for (const std::string& line : log) {
-    if (line.find("\"op\":\"Line\"") == std::string::npos) continue;
-    if (std::all_of(parts.begin(), parts.end(),
-                    [&](const std::string& part) { return line.find(part) != std::string::npos; })) {
-      found.push_back(line);
-    }
+std::vector<DrawOp> LinesWith(const std::vector<DrawOp>& log,
+                              const std::function<bool(const LineOp&)>& match) {
+  std::vector<DrawOp> found;
+  for (const DrawOp& op : log) {
+    const auto* line = std::get_if<LineOp>(&op);
+    if (line != nullptr && match(*line)) found.push_back(op);
   }
   return found;
 }
 
-namespace {
-std::string RgbJson(Rgb c) {
-  return "[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "]";
-}
-}  // namespace
-
-std::string LineJson(int x1, int y1, int x2, int y2, std::string_view style, int width, Rgb rgb) {
-  return "{\"op\":\"Line\",\"x1\":" + std::to_string(x1) + ",\"y1\":" + std::to_string(y1) +
-         ",\"x2\":" + std::to_string(x2) + ",\"y2\":" + std::to_string(y2) + ",\"style\":\"" +
-         std::string(style) + "\",\"width\":" + std::to_string(width) + ",\"rgb\":" + RgbJson(rgb) + "}";
+DrawOp LineRecord(int x1, int y1, int x2, int y2, std::string_view style, int width, Rgb rgb) {
+  if (style != "solid" && style != "dotted")
+    throw std::invalid_argument("no pen style " + std::string(style));
+  return LogOp::Line(x1, y1, x2, y2, style == "dotted", width, rgb);
 }
 
-std::string TextJson(int x, int y, std::string_view text, Rgb rgb) {
-  return "{\"op\":\"Text\",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + ",\"text\":\"" +
-         std::string(text) + "\",\"rgb\":" + RgbJson(rgb) + "}";
+DrawOp TextRecord(int x, int y, std::string_view text, Rgb rgb) {
+  return LogOp::Text(x, y, text, rgb);
 }

@@ -22,17 +22,17 @@ RecentDrawTable MissingRecent();
 using Painter = std::function<void(Canvas&)>;
 
 // The draw log of `paint` on a fresh 638 by 440 light grey client area; the
-// first line is the Canvas's "open" record.
-std::vector<std::string> PaintLog(std::string_view caption, const Painter& paint);
+// first operation is the Canvas's OpenOp.
+std::vector<DrawOp> PaintLog(std::string_view caption, const Painter& paint);
 
 // The client picture that `paint` leaves on a fresh 638 by 440 light grey area.
 Bitmap PaintPicture(std::string_view caption, const Painter& paint);
 
-// The Line records of a log whose JSON contains every one of `parts`.
-std::vector<std::string> LinesWith(const std::vector<std::string>& log,
-                                   const std::vector<std::string>& parts);
+// The Line operations of a log that `match` accepts, in drawing order.
+std::vector<DrawOp> LinesWith(const std::vector<DrawOp>& log,
+                              const std::function<bool(const LineOp&)>& match);
 
-// A Line record as the draw log writes it.
-std::string LineJson(int x1, int y1, int x2, int y2, std::string_view style, int width, Rgb rgb);
-// A Text record as the draw log writes it (figure spaces appear as blanks).
-std::string TextJson(int x, int y, std::string_view text, Rgb rgb);
+// A Line operation of the draw log, its style given as the log writes it ("solid" or "dotted").
+DrawOp LineRecord(int x1, int y1, int x2, int y2, std::string_view style, int width, Rgb rgb);
+// A Text operation of the draw log (figure spaces appear as blanks).
+DrawOp TextRecord(int x, int y, std::string_view text, Rgb rgb);

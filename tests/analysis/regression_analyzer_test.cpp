@@ -9,6 +9,7 @@
 #include "platform/gfx/font.h"
 #include "recent_fixture.h"
 #include "support/golden.h"
+#include "support/log_op.h"
 
 namespace {
 
@@ -115,57 +116,57 @@ TEST(RegressionLineOf, TruncatesTowardZero) {
   EXPECT_EQ(RegressionLineOf(3, Fit(78, -0.2, -0.1, 0, 0)), (RegressionLine{476, 229 - 27 + 54, 630, 229}));
 }
 
-std::vector<std::string> Paint(const RecentDrawTable& recent, std::int16_t number) {
+std::vector<DrawOp> Paint(const RecentDrawTable& recent, std::int16_t number) {
   return PaintLog(kCaption, [&](Canvas& canvas) { PaintRegressionAnalyzer(canvas, recent, number); });
 }
 
 TEST(PaintRegressionAnalyzer, FollowsThePictureTable) {
   const RecentDrawTable recent = FixtureRecent("regression_pins.csv");
   const RegressionChart chart = ComputeRegressionChart(recent, 35);
-  const std::vector<std::string> log = Paint(recent, 35);
+  const std::vector<DrawOp> log = Paint(recent, 35);
 
-  std::vector<std::string> expected{
-      R"({"op":"open","win":"Regression Analyzer","kind":"paint"})",
-      R"({"op":"Box","left":1,"top":1,"right":637,"bottom":439,"width":3,"rgb":[255,0,0]})",
-      R"({"op":"TextColor","rgb":[127,0,0]})",
-      TextJson(230, 375, "Frequency and Regression Chart", Colour::kDarkRed),
-      R"({"op":"TextColor","rgb":[0,0,127]})",
-      TextJson(10, 3, "Time-Period", Colour::kDarkBlue),
-      TextJson(7, 375, "<-Year Back", Colour::kDarkBlue),
-      TextJson(570, 375, "Present->", Colour::kDarkBlue),
-      TextJson(500, 3, "Tested Number:", Colour::kDarkBlue),
+  std::vector<DrawOp> expected{
+      LogOp::Open("Regression Analyzer", false),
+      LogOp::Box(1, 1, 637, 439, 3, Colour::kRed),
+      LogOp::TextColor(Colour::kDarkRed),
+      TextRecord(230, 375, "Frequency and Regression Chart", Colour::kDarkRed),
+      LogOp::TextColor(Colour::kDarkBlue),
+      TextRecord(10, 3, "Time-Period", Colour::kDarkBlue),
+      TextRecord(7, 375, "<-Year Back", Colour::kDarkBlue),
+      TextRecord(570, 375, "Present->", Colour::kDarkBlue),
+      TextRecord(500, 3, "Tested Number:", Colour::kDarkBlue),
   };
   for (int i = 1; i <= 312; ++i)
-    expected.push_back(LineJson(2 * i + 6, 368, 2 * i + 6, 371, "solid", 1, Colour::kDarkBlue));
-  expected.push_back(R"({"op":"TextColor","rgb":[255,255,0]})");
-  expected.push_back(TextJson(610, 3, "35", Colour::kYellow));
+    expected.push_back(LineRecord(2 * i + 6, 368, 2 * i + 6, 371, "solid", 1, Colour::kDarkBlue));
+  expected.push_back(LogOp::TextColor(Colour::kYellow));
+  expected.push_back(TextRecord(610, 3, "35", Colour::kYellow));
   for (int i = 1; i <= 312; ++i) {
     if (chart.hit[i] == 1)
-      expected.push_back(LineJson(2 * i + 6, 365, 2 * i + 6, 95, "solid", 1, Colour::kPurple));
+      expected.push_back(LineRecord(2 * i + 6, 365, 2 * i + 6, 95, "solid", 1, Colour::kPurple));
   }
   ASSERT_EQ(log.size(), expected.size() + 5 * 11);
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(log[i], expected[i]) << "line " << i;
 
   // The last period's row and line: the worked example.
-  const std::vector<std::string> row(log.end() - 11, log.end());
-  const std::vector<std::string> expectedRow{
-      R"({"op":"TextColor","rgb":[255,0,255]})",
-      TextJson(10, 78, "Past 3 Weeks", Colour::kMagenta),
-      TextJson(280, 78, "Cor=", Colour::kMagenta),
-      TextJson(310, 78, "  0.4166", Colour::kMagenta),
-      TextJson(370, 78, "{17.358%}", Colour::kMagenta),
-      TextJson(130, 78, "Reg.Factor=", Colour::kMagenta),
-      TextJson(205, 78, "  29.93", Colour::kMagenta),
-      TextJson(470, 78, "Freq=", Colour::kMagenta),
-      TextJson(510, 78, "16.67%", Colour::kMagenta),
-      TextJson(570, 78, "{14.29%}", Colour::kMagenta),
-      LineJson(596, 305, 630, 161, "solid", 3, Colour::kMagenta),
+  const std::vector<DrawOp> row(log.end() - 11, log.end());
+  const std::vector<DrawOp> expectedRow{
+      LogOp::TextColor(Colour::kMagenta),
+      TextRecord(10, 78, "Past 3 Weeks", Colour::kMagenta),
+      TextRecord(280, 78, "Cor=", Colour::kMagenta),
+      TextRecord(310, 78, "  0.4166", Colour::kMagenta),
+      TextRecord(370, 78, "{17.358%}", Colour::kMagenta),
+      TextRecord(130, 78, "Reg.Factor=", Colour::kMagenta),
+      TextRecord(205, 78, "  29.93", Colour::kMagenta),
+      TextRecord(470, 78, "Freq=", Colour::kMagenta),
+      TextRecord(510, 78, "16.67%", Colour::kMagenta),
+      TextRecord(570, 78, "{14.29%}", Colour::kMagenta),
+      LineRecord(596, 305, 630, 161, "solid", 3, Colour::kMagenta),
   };
   for (std::size_t i = 0; i < expectedRow.size(); ++i) EXPECT_EQ(row[i], expectedRow[i]) << "row line " << i;
 }
 
 TEST(PaintRegressionAnalyzer, PeriodColoursAndCutTexts) {
-  const std::vector<std::string> log = Paint(FixtureRecent("regression_pins.csv"), 33);
+  const std::vector<DrawOp> log = Paint(FixtureRecent("regression_pins.csv"), 33);
   const struct {
     int y;
     const char* name;
@@ -176,13 +177,13 @@ TEST(PaintRegressionAnalyzer, PeriodColoursAndCutTexts) {
               {63, "Past 6 Weeks", Colour::kRed},
               {78, "Past 3 Weeks", Colour::kMagenta}};
   for (const auto& row : rows) {
-    EXPECT_NE(std::find(log.begin(), log.end(), TextJson(10, row.y, row.name, row.colour)), log.end())
+    EXPECT_NE(std::find(log.begin(), log.end(), TextRecord(10, row.y, row.name, row.colour)), log.end())
         << row.name;
   }
   // In every one of the latest 18 draws: "100.00%" is cut to its first six characters.
-  EXPECT_NE(std::find(log.begin(), log.end(), TextJson(510, 78, "100.00", Colour::kMagenta)), log.end());
-  EXPECT_NE(std::find(log.begin(), log.end(), TextJson(370, 78, "{--.---%}", Colour::kMagenta)), log.end());
-  EXPECT_EQ(log.back(), LineJson(596, 161, 630, 161, "solid", 3, Colour::kMagenta));
+  EXPECT_NE(std::find(log.begin(), log.end(), TextRecord(510, 78, "100.00", Colour::kMagenta)), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), TextRecord(370, 78, "{--.---%}", Colour::kMagenta)), log.end());
+  EXPECT_EQ(log.back(), LineRecord(596, 161, 630, 161, "solid", 3, Colour::kMagenta));
 }
 
 TEST(PaintRegressionAnalyzer, MatchesGolden) {

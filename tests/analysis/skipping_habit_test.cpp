@@ -122,7 +122,7 @@ void RedrawSkips(ClientSurface& surface, std::span<const DrawNumbers> history, s
   RedrawSkipTable(canvas, history, number, period);
 }
 
-std::vector<std::string> ExpectedRedraw(const std::vector<DrawNumbers>& history, int number, int period) {
+std::vector<DrawOp> ExpectedRedraw(const std::vector<DrawNumbers>& history, int number, int period) {
   const std::string titles[] = {
       std::string(7, ' ') + "Past Year - 312 Draws" + std::string(8, ' '),
       std::string(6, ' ') + "Past 6 Months - 156 Draws" + std::string(2, ' '),
@@ -132,8 +132,7 @@ std::vector<std::string> ExpectedRedraw(const std::vector<DrawNumbers>& history,
       std::string(2, ' ') + "Draws since January 27, 1992" + std::string(4, ' '),
   };
   const SkipTable table = ReferenceSkips(history, number, period);
-  std::vector<std::string> ops = {LogOp::Open("Skipping Habit Table", true),
-                                  LogOp::TextColor(Colour::kYellow)};
+  std::vector<DrawOp> ops = {LogOp::Open("Skipping Habit Table", true), LogOp::TextColor(Colour::kYellow)};
   char field[16];
   std::snprintf(field, sizeof field, "%2d  ", number);
   ops.push_back(LogOp::Text(610, 7, field, Colour::kYellow));
@@ -162,8 +161,8 @@ TEST(SkippingHabitPicture, PaintFollowsTheStepTable) {
   DrawLog log;
   PaintSkipTable(surface, history, 7, 1, &log);
 
-  std::vector<std::string> expected = {LogOp::Open("Skipping Habit Table", false),
-                                       LogOp::Frame(1, 1, 636, 438, 3, Colour::kRed)};
+  std::vector<DrawOp> expected = {LogOp::Open("Skipping Habit Table", false),
+                                  LogOp::Frame(1, 1, 636, 438, 3, Colour::kRed)};
   for (int i = 0; i <= 9; ++i) {
     expected.push_back(LogOp::Text(40 * i + 156, 40, std::to_string(i), Colour::kBlack));
     if (i == 0) continue;
@@ -181,8 +180,8 @@ TEST(SkippingHabitPicture, PaintFollowsTheStepTable) {
   }
   expected.push_back(LogOp::TextColor(Colour::kDarkBlue));
   expected.push_back(LogOp::Text(500, 7, "Tested Number:", Colour::kDarkBlue));
-  for (const std::string& op : ExpectedRedraw(history, 7, 1)) expected.push_back(op);
-  EXPECT_EQ(log.Lines(), expected);
+  for (const DrawOp& op : ExpectedRedraw(history, 7, 1)) expected.push_back(op);
+  EXPECT_EQ(log.Operations(), expected);
 }
 
 TEST(SkippingHabitPicture, RedrawsOfEveryPeriodFollowTheStepTable) {
@@ -192,7 +191,7 @@ TEST(SkippingHabitPicture, RedrawsOfEveryPeriodFollowTheStepTable) {
     for (std::int16_t number : {3, 12, 35}) {
       DrawLog log;
       RedrawSkips(surface, history, number, period, &log);
-      EXPECT_EQ(log.Lines(), ExpectedRedraw(history, number, period)) << number << " period " << period;
+      EXPECT_EQ(log.Operations(), ExpectedRedraw(history, number, period)) << number << " period " << period;
     }
   }
 }

@@ -80,20 +80,20 @@ TEST(ComputeTrendGraph, EndsOfTheWideRangeFixture) {
   EXPECT_EQ(ComputeTrendGraph(history, 0, 700, 4).points.back(), (TrendPoint{607, 220 + 600 - 7 * 86}));
 }
 
-std::vector<std::string> PaintLog(ClientSurface& surface, std::span<const DrawNumbers> history,
-                                  std::int16_t start, std::int16_t limit, std::int16_t tested) {
+std::vector<DrawOp> PaintLog(ClientSurface& surface, std::span<const DrawNumbers> history, std::int16_t start,
+                             std::int16_t limit, std::int16_t tested) {
   DrawLog log;
   DeviceContext dc = surface.NewContext();
   Canvas canvas(dc, CanvasKind::Paint, kTrendGraphCaption, &log);
   PaintTrendGraph(canvas, history, start, limit, tested, DrawDateText(start, 1));
-  return log.Lines();
+  return log.Operations();
 }
 
 TEST(TrendGraphPicture, PaintFollowsTheStepTable) {
   const std::span<const DrawNumbers> history = BuiltInStore().DrawHistory();
   ClientSurface surface;
-  const std::vector<std::string> log = PaintLog(surface, history, 0, 1593, 7);
-  std::vector<std::string> expected = {
+  const std::vector<DrawOp> log = PaintLog(surface, history, 0, 1593, 7);
+  std::vector<DrawOp> expected = {
       LogOp::Open("Trend Graph", false),
       LogOp::Box(1, 1, 637, 439, 3, Colour::kRed),
       LogOp::TextColor(Colour::kDarkBlue),
@@ -135,11 +135,13 @@ TEST(TrendGraphPicture, ALineLeavingTheWindowIsClipped) {
   const std::vector<DrawNumbers> history = LoadFixtureHistory("wide_range.csv");
   for (std::int16_t tested : {1, 2}) {
     ClientSurface surface;
-    const std::vector<std::string> log = PaintLog(surface, history, 0, 700, tested);
-    EXPECT_EQ(
-        std::count_if(log.begin(), log.end(),
-                      [](const std::string& op) { return op.find("\"width\":4") != std::string::npos; }),
-        600);
+    const std::vector<DrawOp> log = PaintLog(surface, history, 0, 700, tested);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const DrawOp& op) {
+                              const auto* line = std::get_if<LineOp>(&op);
+                              return line != nullptr && line->width == 4;
+                            }),
+              600);
     // Just inside the border the line passes row 430 near x = 7 + 210 (falling
     // one a draw) or row 10 near x = 7 + 35 (rising six a draw).
     const int y = tested == 2 ? 430 : 10;

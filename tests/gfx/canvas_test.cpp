@@ -6,6 +6,7 @@
 
 #include "gfx/pixel_art_fixture.h"
 #include "platform/gfx/font.h"
+#include "support/log_op.h"
 
 namespace {
 
@@ -142,8 +143,8 @@ TEST(CanvasText, InFieldCoversALongerPredecessorAndLogsOnlyItsText) {
       }
     }
   }
-  ASSERT_EQ(log.Lines().size(), 4u);
-  EXPECT_EQ(log.Lines()[3], R"({"op":"Text","x":100,"y":50,"text":"May","rgb":[0,0,0]})");
+  ASSERT_EQ(log.Operations().size(), 4u);
+  EXPECT_EQ(log.Operations()[3], LogOp::Text(100, 50, "May", Colour::kBlack));
 }
 
 TEST(CanvasBlit, CopiesTheWholeBitmapAtItsNaturalSize) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "canvas/canvas.h"
 #include "platform/gfx/font.h"
+#include "support/log_op.h"
 
 namespace {
 
@@ -43,7 +46,7 @@ TEST(DrawLog, RecordsEveryOperationInDrawingOrder) {
       "{\"op\":\"Line\",\"x1\":12,\"y1\":22,\"x2\":14,\"y2\":19,\"style\":\"solid\",\"width\":2,\"rgb\":[0,"
       "255,0]}\n"
       "{\"op\":\"Blit\",\"x\":220,\"y\":40,\"w\":200,\"h\":187}\n");
-  EXPECT_EQ(log.Lines().size(), 12u);
+  EXPECT_EQ(log.Operations().size(), 12u);
 }
 
 TEST(DrawLog, RedrawOpeningAndStringEscapes) {
@@ -57,8 +60,47 @@ TEST(DrawLog, RedrawOpeningAndStringEscapes) {
             "{\"op\":\"Text\",\"x\":1,\"y\":2,\"text\":\"a\\\\b\\\"c\\td\\u0001\xc3\xa9\xe2\x82\xac\","
             "\"rgb\":[0,0,0]}\n");
   log.Clear();
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_TRUE(log.Operations().empty());
   EXPECT_EQ(log.JsonLines(), "");
+}
+
+// The values a test compares: figure spaces are recorded as blanks, a count
+// beyond the text draws it whole, and a negative count draws nothing.
+TEST(DrawLog, RecordsTheOperationsAsValues) {
+  Bitmap bitmap(100, 40);
+  DeviceContext dc(bitmap, {0, 0, 100, 40}, Font::System());
+  DrawLog log;
+  Canvas canvas(dc, CanvasKind::Redraw, "Patterns", &log);
+  canvas.TextColor(Colour::kBlue);
+  canvas.Text(3, 4, NumberField(5, 3) + kFigureSpace);
+  canvas.Text(5, 6, "abc", 9);
+  canvas.Text(7, 8, "abc", -1);
+  canvas.Frame(1, 2, 3, 4, 5, Colour::kViolet);
+  canvas.Line(9, 8, 7, 6, PenStyle::Dotted, 1, Colour::kMagenta);
+  EXPECT_EQ(log.Operations(), (std::vector<DrawOp>{
+                                  LogOp::Open("Patterns", true),
+                                  LogOp::TextColor(Colour::kBlue),
+                                  LogOp::Text(3, 4, "  5 ", Colour::kBlue),
+                                  LogOp::Text(5, 6, "abc", Colour::kBlue),
+                                  LogOp::Text(7, 8, "", Colour::kBlue),
+                                  LogOp::Frame(1, 2, 3, 4, 5, Colour::kViolet),
+                                  LogOp::Line(9, 8, 7, 6, true, 1, Colour::kMagenta),
+                              }));
+  // Operations of one kind differ in any field; a Box is never its Frame.
+  EXPECT_NE(LogOp::Frame(1, 2, 3, 4, 5, Colour::kViolet), LogOp::Box(1, 2, 3, 4, 5, Colour::kViolet));
+  EXPECT_NE(LogOp::Line(9, 8, 7, 6, true, 1, Colour::kMagenta),
+            LogOp::Line(9, 8, 7, 6, false, 1, Colour::kMagenta));
+  EXPECT_NE(LogOp::Open("Patterns", true), LogOp::Open("Patterns", false));
+}
+
+TEST(DrawLog, PrintsAnOperationAsItsJsonLine) {
+  std::ostringstream printed;
+  printed << LogOp::Text(610, 3, "\"7\"", Colour::kYellow);
+  EXPECT_EQ(printed.str(), R"({"op":"Text","x":610,"y":3,"text":"\"7\"","rgb":[255,255,0]})");
+  EXPECT_NE(
+      testing::PrintToString(LogOp::Line(1, 2, 3, 4, false, 1, Colour::kRed))
+          .find(R"({"op":"Line","x1":1,"y1":2,"x2":3,"y2":4,"style":"solid","width":1,"rgb":[255,0,0]})"),
+      std::string::npos);
 }
 
 TEST(DrawLog, ACanvasWithoutALogDrawsTheSame) {

@@ -52,8 +52,8 @@ std::string Centred(std::string s, std::size_t length) {
 
 // A centred text is logged exactly as the table builds it; the rest of its
 // field is cleared by the text's own row, which the redraw tests check in pixels.
-void ExpectCentredInField(const std::string& record, const std::string& centred) {
-  EXPECT_EQ(LoggedText(record), centred) << record;
+void ExpectCentredInField(const DrawOp& op, const std::string& centred) {
+  EXPECT_EQ(LoggedText(op), centred) << op;
 }
 
 TEST(PaintCalendar, DrawsTheStepTableOfTheCalendar) {
@@ -65,7 +65,7 @@ TEST(PaintCalendar, DrawsTheStepTableOfTheCalendar) {
   for (const Prompt& p : {Prompt{5, 330, "Select End-Date for the Chart using Calendar"},
                           Prompt{7, 350, "Please use Calendar to Select the Date"},
                           Prompt{8, 324, "Select Start-Date for the Graph using Calendar"}}) {
-    std::vector<std::string> expected = {
+    std::vector<DrawOp> expected = {
         LogOp::Open(CaptionOf(p.viewState), false),
         LogOp::Frame(1, 1, 636, 438, 3, Colour::kRed),
         LogOp::Frame(5, 5, 313, 434, 3, magenta),
@@ -96,7 +96,7 @@ TEST(PaintCalendar, DrawsTheStepTableOfTheCalendar) {
     DeviceContext dc = surface.Context();
     Canvas canvas(dc, CanvasKind::Paint, CaptionOf(p.viewState), &log);
     PaintCalendar(canvas, p.viewState);
-    EXPECT_EQ(log.Lines(), expected) << "ViewState " << p.viewState;
+    EXPECT_EQ(log.Operations(), expected) << "ViewState " << p.viewState;
   }
 }
 
@@ -154,7 +154,7 @@ TEST(DrawDateArea, DrawsTheChosenDateItsMonthAndItsNumbers) {
     EXPECT_EQ(selected.selectedDateText, c.dateText);
     EXPECT_EQ(selected.selectedDateCaption, DrawDateCaption(c.cursor.drawCursor));
 
-    const std::vector<std::string>& lines = log.Lines();
+    const std::vector<DrawOp>& lines = log.Operations();
     ASSERT_EQ(lines.size(), 1u + 4u + 2u * 42u + 2u * 5u);
     EXPECT_EQ(lines[0], LogOp::Open(CaptionOf(c.viewState), true));
     EXPECT_EQ(lines[1], LogOp::TextColor(Colour::kYellow));

@@ -46,14 +46,14 @@ std::string SlotText(int n) {
   return n < 10 ? "  " + std::to_string(n) + " " : " " + std::to_string(n) + " ";
 }
 
-std::string MarkFrame(int n, Rgb colour) {
+DrawOp MarkFrame(int n, Rgb colour) {
   const int k = (n - 1) / 7, i = (n - 1) % 7;
   return LogOp::Frame(41 * k + 80, 39 * i + 146, 41 * k + 106, 39 * i + 172, 4, colour);
 }
 
 TEST(PaintDrawEntry, DrawsTheStepTableThenTheSlotPart) {
   const Rgb darkBlue = Colour::kDarkBlue;
-  std::vector<std::string> expected = {
+  std::vector<DrawOp> expected = {
       LogOp::Open(kCaption, false),
       LogOp::Frame(1, 1, 636, 438, 3, Colour::kRed),
       LogOp::TextColor(darkBlue),
@@ -88,7 +88,7 @@ TEST(PaintDrawEntry, DrawsTheStepTableThenTheSlotPart) {
   ClientSurface surface;
   DrawLog log;
   EXPECT_TRUE(PaintEntryWindow(surface, kLatestDate, latest, &log));
-  std::vector<std::string> lines = log.Lines();
+  std::vector<DrawOp> lines = log.Operations();
   ASSERT_EQ(lines.size(), expected.size() + 1);
   // The status line: the table's text, then spaces to the end of its field.
   const std::string status = LoggedText(lines.back());
@@ -104,7 +104,7 @@ TEST(DrawEntryToggle, WipesTheDeselectedMarkAndRedrawsTheSlots) {
   DrawLog log;
   const EntryToggle toggle = ToggleEntryNumber({2, 3, 5, 9, 28}, 9);
   EXPECT_FALSE(RedrawSlots(surface, toggle, &log));
-  std::vector<std::string> expected = {LogOp::Open(kCaption, true), MarkFrame(9, Colour::kLightGrey)};
+  std::vector<DrawOp> expected = {LogOp::Open(kCaption, true), MarkFrame(9, Colour::kLightGrey)};
   for (int j = 1; j <= 5; ++j) {
     expected.push_back(LogOp::TextColor(Colour::kBlue));
     expected.push_back(LogOp::Text(
@@ -112,10 +112,13 @@ TEST(DrawEntryToggle, WipesTheDeselectedMarkAndRedrawsTheSlots) {
   }
   for (int n : {2, 3, 5, 28}) expected.push_back(MarkFrame(n, Colour::kRed));
   expected.push_back(LogOp::TextColor(Colour::kRed));
-  std::vector<std::string> lines = log.Lines();
+  std::vector<DrawOp> lines = log.Operations();
   ASSERT_EQ(lines.size(), expected.size() + 1);
   EXPECT_EQ(LoggedText(lines.back()).substr(0, 34), "Data is INVALID and CAN'T be Saved");
-  EXPECT_NE(lines.back().find("\"x\":57,\"y\":114"), std::string::npos);
+  const auto* status = std::get_if<TextOp>(&lines.back());
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->x, 57);
+  EXPECT_EQ(status->y, 114);
   lines.pop_back();
   EXPECT_EQ(lines, expected);
 }

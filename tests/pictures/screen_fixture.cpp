@@ -17,10 +17,7 @@ DrawStore CountingStore(int count) {
   return DrawStore::FromHistory(std::move(history));
 }
 
-std::string LoggedText(const std::string& record) {
-  const std::string key = "\"text\":\"";
-  const std::size_t start = record.find(key);
-  if (start == std::string::npos) return {};
-  const std::size_t from = start + key.size();
-  return record.substr(from, record.find("\",\"rgb\"", from) - from);
+std::string LoggedText(const DrawOp& op) {
+  const auto* text = std::get_if<TextOp>(&op);
+  return text != nullptr ? text->text : std::string();
 }

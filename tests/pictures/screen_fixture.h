@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/draw_op.h"
 #include "canvas/palette.h"
 #include "data/draw_store.h"
 #include "platform/gfx/bitmap.h"
@@ -26,5 +27,5 @@ struct ClientSurface {
   const Font* font;
 };
 
-// The "text" of a logged Text record, or an empty string for other records.
-std::string LoggedText(const std::string& record);
+// The text of a logged Text operation, or an empty string for other operations.
+std::string LoggedText(const DrawOp& op);

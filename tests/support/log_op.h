@@ -1,18 +1,17 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "platform/gfx/bitmap.h"
+#include "canvas/draw_log.h"
 
-// The draw-log lines the pictures' step tables call for, written out
-// independently of the Canvas so that a test states what it expects. Texts are
-// given as the log writes them (blanks for figure spaces).
+// The draw-log operations the pictures call for, built independently of the
+// Canvas so that a test states what it expects. Texts are given as the log
+// records them (blanks for figure spaces).
 namespace LogOp {
-std::string Open(std::string_view caption, bool redraw);
-std::string Line(int x1, int y1, int x2, int y2, bool dotted, int width, Rgb rgb);
-std::string Box(int left, int top, int right, int bottom, int width, Rgb rgb);
-std::string Frame(int left, int top, int right, int bottom, int width, Rgb rgb);
-std::string TextColor(Rgb rgb);
-std::string Text(int x, int y, std::string_view text, Rgb rgb);
+DrawOp Open(std::string_view caption, bool redraw);
+DrawOp Line(int x1, int y1, int x2, int y2, bool dotted, int width, Rgb rgb);
+DrawOp Box(int left, int top, int right, int bottom, int width, Rgb rgb);
+DrawOp Frame(int left, int top, int right, int bottom, int width, Rgb rgb);
+DrawOp TextColor(Rgb rgb);
+DrawOp Text(int x, int y, std::string_view text, Rgb rgb);
 }  // namespace LogOp

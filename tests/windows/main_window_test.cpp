@@ -79,15 +79,16 @@ TEST(MainWindow, FamilyWindowsHaveNoSystemMenu) {
 
 TEST(MainWindow, PaintBlitsTheLogoOnly) {
   Session session;
-  std::vector<std::string> drawn;
-  for (const std::string& line : session.Log().Lines())
-    if (line.find("\"win\":\"Tesk 'Cash 5' Lottery Analyzer\"") == std::string::npos) drawn.push_back(line);
+  std::vector<DrawOp> drawn;
+  for (const DrawOp& op : session.Log().Operations()) {
+    const auto* open = std::get_if<OpenOp>(&op);
+    if (open == nullptr || open->win != "Tesk 'Cash 5' Lottery Analyzer") drawn.push_back(op);
+  }
   ASSERT_FALSE(drawn.empty());
-  EXPECT_EQ(drawn.back(), R"({"op":"Blit","x":220,"y":40,"w":200,"h":187})");
-  EXPECT_EQ(
-      std::count_if(drawn.begin(), drawn.end(),
-                    [](const std::string& l) { return l.find("\"op\":\"Blit\"") != std::string::npos; }),
-      static_cast<long>(drawn.size()));
+  EXPECT_EQ(drawn.back(), DrawOp(BlitOp{220, 40, 200, 187}));
+  EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
+                          [](const DrawOp& op) { return std::holds_alternative<BlitOp>(op); }),
+            static_cast<long>(drawn.size()));
 }
 
 TEST(MainWindow, ExitProgramEndsTheProgram) {

@@ -24,11 +24,14 @@ class TProbeWindow : public TAnalyzerWindow {
   std::vector<Rect>& paints_;
 };
 
+// The Canvas openings whose kind the log writes as `kind` ("paint" or "redraw").
 int CountOpens(const DrawLog& log, const std::string& kind) {
+  const CanvasKind wanted = kind == "redraw" ? CanvasKind::Redraw : CanvasKind::Paint;
   int count = 0;
-  for (const std::string& line : log.Lines())
-    if (line.starts_with("{\"op\":\"open\"") && line.find("\"kind\":\"" + kind + "\"") != std::string::npos)
-      ++count;
+  for (const DrawOp& op : log.Operations()) {
+    const auto* open = std::get_if<OpenOp>(&op);
+    if (open != nullptr && open->kind == wanted) ++count;
+  }
   return count;
 }
 

@@ -3,18 +3,20 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/command_line.h"
 #include "data/data_folder.h"
 #include "data/draw_calendar.h"
 #include "data/draw_data.h"
@@ -25,145 +27,87 @@
 
 namespace {
 
-constexpr std::string_view kProgram = "cash5-data";
-constexpr int kOk = 0;
-constexpr int kError = 1;
-constexpr int kUsage = 2;
 constexpr int kListedProblems = 20;
 
-constexpr std::string_view kUsageLine = "Usage: cash5-data [--data-dir DIR] COMMAND [ARGUMENTS]\n";
-
-constexpr std::string_view kHelp =
-    "Works on the saved draw history of the Tesk 'Cash 5' Lottery Analyzer.\n"
-    "\n"
-    "Commands:\n"
-    "  list [--last N]  print the draws: number, weekday, date and the five numbers\n"
-    "                   (only the latest N with --last)\n"
-    "  export FILE      write the history in the saved-history format (CSV) to FILE;\n"
-    "                   '-' writes to standard output\n"
-    "  import FILE      replace the saved history by a CSV file of results keyed by\n"
-    "                   date: a header line, then rows date,n1,n2,n3,n4,n5 with the\n"
-    "                   date as YYYY-MM-DD (Monday to Saturday from 1992-01-27) and\n"
-    "                   five different numbers 1..35 in any order (five zeros: a\n"
-    "                   missing draw); dates without a row become missing draws; the\n"
-    "                   file must reach at least the 312th draw date (1993-01-23).\n"
-    "                   The whole file is checked first: if any line is wrong, each\n"
-    "                   bad line is printed with its reason and nothing changes\n"
-    "  check            check the saved history and its backup, and say what is wrong\n"
-    "  undo             print the draws that change, then put back the version before\n"
-    "                   the last save (draws.csv.bak); a second undo brings back the\n"
-    "                   version the first one replaced\n"
-    "\n"
-    "Options:\n"
-    "  --data-dir DIR   use DIR as the data folder instead of $XDG_DATA_HOME/tesk-cash5\n"
-    "                   (or ~/.local/share/tesk-cash5)\n"
-    "  --help           print this help and exit\n"
-    "  --version        print the version and exit\n"
-    "\n"
-    "Without a saved history (draws.csv) the commands work on the built-in draws.\n"
-    "The tool takes the same lock as the program and refuses to run while the\n"
-    "program has the same data folder open.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  success\n"
-    "  1  an error: a file cannot be read or written, an import file has bad lines,\n"
-    "     check found a fault, there is nothing to undo, or the program has the\n"
-    "     data folder open\n"
-    "  2  wrong usage: an unknown command or option, a missing or extra argument\n";
-
-struct Arguments {
-  std::string command;
-  std::vector<std::string> operands;
-  std::optional<std::string> dataDir;
-  std::optional<int> last;
-  bool help = false;
-  bool version = false;
+constexpr CommandLineOption kOptions[] = {
+    {"--data-dir", "DIR",
+     "use DIR as the data folder instead of $XDG_DATA_HOME/tesk-cash5\n"
+     "(or ~/.local/share/tesk-cash5)"},
+    {"--last", "N", "with list: only the latest N draws (a whole number of at least 1)"},
 };
+
+constexpr ProgramDescription kProgram = {
+    .name = "cash5-data",
+    .synopsis = "[--data-dir DIR] COMMAND [ARGUMENTS]",
+    .summary =
+        "Works on the saved draw history of the Tesk 'Cash 5' Lottery Analyzer.\n"
+        "\n"
+        "Commands:\n"
+        "  list [--last N]  print the draws: number, weekday, date and the five numbers\n"
+        "                   (only the latest N with --last)\n"
+        "  export FILE      write the history in the saved-history format (CSV) to FILE;\n"
+        "                   '-' writes to standard output\n"
+        "  import FILE      replace the saved history by a CSV file of results keyed by\n"
+        "                   date: a header line, then rows date,n1,n2,n3,n4,n5 with the\n"
+        "                   date as YYYY-MM-DD (Monday to Saturday from 1992-01-27) and\n"
+        "                   five different numbers 1..35 in any order (five zeros: a\n"
+        "                   missing draw); dates without a row become missing draws; the\n"
+        "                   file must reach at least the 312th draw date (1993-01-23).\n"
+        "                   The whole file is checked first: if any line is wrong, each\n"
+        "                   bad line is printed with its reason and nothing changes\n"
+        "  check            check the saved history and its backup, and say what is wrong\n"
+        "  undo             print the draws that change, then put back the version before\n"
+        "                   the last save (draws.csv.bak); a second undo brings back the\n"
+        "                   version the first one replaced\n",
+    .options = kOptions,
+    .epilogue =
+        "Without a saved history (draws.csv) the commands work on the built-in draws.\n"
+        "The tool takes the same lock as the program and refuses to run while the\n"
+        "program has the same data folder open.\n"
+        "\n"
+        "Exit status:\n"
+        "  0  success\n"
+        "  1  an error: a file cannot be read or written, an import file has bad lines,\n"
+        "     check found a fault, there is nothing to undo, or the program has the\n"
+        "     data folder open\n"
+        "  2  wrong usage: an unknown command or option, a missing or extra argument\n",
+};
+
+constexpr std::string_view kCommands[] = {"list", "export", "import", "check", "undo"};
 
 void Print(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 void PrintError(std::string_view text) {
-  std::string line = std::string(kProgram) + ": " + std::string(text) + "\n";
+  std::string line = std::string(kProgram.name) + ": " + std::string(text) + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-int UsageError(std::string_view what) {
-  PrintError(what);
-  std::fputs(kUsageLine.data(), stderr);
-  std::fputs("Try 'cash5-data --help' for more information.\n", stderr);
-  return kUsage;
+// The latest N draws of --last, or nothing for all of them.
+std::optional<int> LastOption(const CommandLineArguments& arguments) {
+  const std::optional<std::string> text = arguments.Value("--last");
+  if (!text) return std::nullopt;
+  const std::optional<std::uint64_t> last = ParseWholeNumber(*text);
+  if (!last || *last < 1 || *last > INT_MAX)
+    throw UsageError("option --last needs a whole number of at least 1, not '" + *text + "'");
+  return static_cast<int>(*last);
 }
 
-// Splits "--name=value" or takes the next argument as the value.
-bool OptionValue(std::string_view arg, std::string_view name, int& i, int argc, char** argv,
-                 std::optional<std::string>& value, std::string& error) {
-  if (arg == name) {
-    if (i + 1 >= argc) {
-      error = "option " + std::string(name) + " needs a value";
-      return true;
-    }
-    value = argv[++i];
-    return true;
-  }
-  if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
-    value = std::string(arg.substr(name.size() + 1));
-    return true;
-  }
-  return false;
-}
-
-// Reads the command line; returns an empty string or what is wrong with it.
-std::string ParseArguments(int argc, char** argv, Arguments& args) {
-  std::string error;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
-      if (args.command.empty()) {
-        args.command = arg;
-      } else {
-        args.operands.emplace_back(arg);
-      }
-      continue;
-    }
-    std::optional<std::string> value;
-    if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--help" || arg == "-h") {
-      args.help = true;
-    } else if (arg == "--version") {
-      args.version = true;
-    } else if (OptionValue(arg, "--data-dir", i, argc, argv, value, error)) {
-      if (!error.empty()) return error;
-      if (value->empty()) return "option --data-dir needs a folder";
-      args.dataDir = value;
-    } else if (OptionValue(arg, "--last", i, argc, argv, value, error)) {
-      if (!error.empty()) return error;
-      int n = 0;
-      const char* end = value->data() + value->size();
-      const auto [ptr, ec] = std::from_chars(value->data(), end, n);
-      if (ec != std::errc() || ptr != end || n < 1) {
-        return "option --last needs a whole number of at least 1, not '" + *value + "'";
-      }
-      args.last = n;
-    } else {
-      return "unknown option '" + std::string(arg) + "'";
-    }
-  }
-  if (args.help || args.version) return {};
-  if (args.command.empty()) return "no command given";
-  const std::string& c = args.command;
-  if (c != "list" && c != "export" && c != "import" && c != "check" && c != "undo") {
-    return "unknown command '" + c + "'";
-  }
-  if (args.last && c != "list") return "option --last belongs to the list command";
-  const std::size_t wanted = c == "export" || c == "import" ? 1 : 0;
-  if (args.operands.size() < wanted) return "the " + c + " command needs a FILE";
-  if (args.operands.size() > wanted)
-    return "too many arguments for " + c + ": '" + args.operands[wanted] + "'";
-  return {};
+// The command word, once it is known to be one and to have the operands it takes.
+const std::string& CheckedCommand(const CommandLineArguments& arguments) {
+  const std::vector<std::string>& words = arguments.Operands();
+  if (words.empty()) throw UsageError("no command given");
+  const std::string& command = words[0];
+  if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands))
+    throw UsageError("unknown command '" + command + "'");
+  if (arguments.Has("--last") && command != "list")
+    throw UsageError("option --last belongs to the list command");
+  const std::size_t wanted = command == "export" || command == "import" ? 2 : 1;
+  if (words.size() < wanted) throw UsageError("the " + command + " command needs a FILE");
+  if (words.size() > wanted)
+    throw UsageError("too many arguments for " + command + ": '" + words[wanted] + "'");
+  return command;
 }
 
 std::string NumbersColumns(const DrawNumbers& numbers) {
@@ -208,7 +152,7 @@ std::optional<DrawDataLoad> LoadCurrent(const DataFolder& folder) {
 
 int List(const DataFolder& folder, std::optional<int> last) {
   const std::optional<DrawDataLoad> load = LoadCurrent(folder);
-  if (!load) return kError;
+  if (!load) return kExitFailure;
   const int count = load->store.DrawCount();
   const int first = last && *last < count ? count - *last : 0;
   std::string out;
@@ -224,36 +168,36 @@ int List(const DataFolder& folder, std::optional<int> last) {
     out += '\n';
   }
   Print(out);
-  return kOk;
+  return kExitOk;
 }
 
 int Export(const DataFolder& folder, const std::string& file) {
   const std::optional<DrawDataLoad> load = LoadCurrent(folder);
-  if (!load) return kError;
+  if (!load) return kExitFailure;
   const std::string text = FormatDrawCsv(load->store.DrawHistory());
   if (file == "-") {
     Print(text);
     if (std::fflush(stdout) != 0) {
       PrintError("standard output cannot be written");
-      return kError;
+      return kExitFailure;
     }
-    return kOk;
+    return kExitOk;
   }
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.close();
   if (!out) {
     PrintError(file + " cannot be written: " + std::strerror(errno));
-    return kError;
+    return kExitFailure;
   }
-  return kOk;
+  return kExitOk;
 }
 
 int Import(const DataFolder& folder, const std::string& file) {
   const FileBytes bytes = ReadRegularFile(file);
   if (!bytes.reason.empty()) {
     PrintError(file + " " + bytes.reason);
-    return kError;
+    return kExitFailure;
   }
   ResultsImport import = ParseResultsCsv(bytes.bytes, kListedProblems);
   if (!import.Ok()) {
@@ -263,7 +207,7 @@ int Import(const DataFolder& folder, const std::string& file) {
                  " more");
     }
     PrintError(file + " was not imported; nothing changed");
-    return kError;
+    return kExitFailure;
   }
 
   const DrawDataLoad current = LoadDrawData(folder);
@@ -272,7 +216,7 @@ int Import(const DataFolder& folder, const std::string& file) {
       DiffHistories(current.store.DrawHistory(), import.history);
   if (differences.empty()) {
     Print(file + " holds the draws in use; nothing changed\n");
-    return kOk;
+    return kExitOk;
   }
   if (current.error.Failed()) {
     Print("The saved history cannot be read (" + current.error.Message() + "); it is kept as " +
@@ -284,13 +228,13 @@ int Import(const DataFolder& folder, const std::string& file) {
     if (std::string error = SaveDrawHistory(folder, current.store, std::span<const DrawChange>());
         !error.empty()) {
       PrintError(error);
-      return kError;
+      return kExitFailure;
     }
   }
   const DrawStore store = DrawStore::FromHistory(import.history);
   if (std::string error = SaveDrawHistory(folder, store, LogChanges(differences)); !error.empty()) {
     PrintError(error);
-    return kError;
+    return kExitFailure;
   }
   Print("Imported " + file + ": " + std::to_string(import.rows) + " rows, " + std::to_string(import.filled) +
         " dates without a row made missing draws.\n");
@@ -298,7 +242,7 @@ int Import(const DataFolder& folder, const std::string& file) {
         CountsText(CountDifferences(differences)) + ".\n");
   Print("The previous version is kept as " + std::string(kDrawBackupFile) +
         "; 'cash5-data undo' puts it back.\n");
-  return kOk;
+  return kExitOk;
 }
 
 // Checks one saved-history file; returns false when it is wrong. A missing
@@ -341,7 +285,7 @@ int Check(const DataFolder& folder) {
   }
   std::sort(others.begin(), others.end());
   for (const std::string& line : others) Print(line + "\n");
-  return fine ? kOk : kError;
+  return fine ? kExitOk : kExitFailure;
 }
 
 int Undo(const DataFolder& folder) {
@@ -349,13 +293,13 @@ int Undo(const DataFolder& folder) {
   const FileBytes bytes = ReadRegularFile(backupPath);
   if (bytes.errnoValue == ENOENT) {
     PrintError("nothing to undo: there is no " + backupPath);
-    return kError;
+    return kExitFailure;
   }
   DrawFileContents backup = ParseDrawFileBytes(bytes, backupPath);
   if (backup.error.Failed()) {
     PrintError(backup.error.Message());
     PrintError("the backup cannot be used; nothing changed");
-    return kError;
+    return kExitFailure;
   }
 
   const DrawDataLoad current = LoadDrawData(folder);
@@ -367,7 +311,7 @@ int Undo(const DataFolder& folder) {
     differences = DiffHistories(current.store.DrawHistory(), backup.history);
     if (differences.empty()) {
       Print(backupPath + " holds the draws in use; nothing changed\n");
-      return kOk;
+      return kExitOk;
     }
     std::string out;
     for (const HistoryDifference& d : differences) out += DifferenceText(d) + "\n";
@@ -377,47 +321,44 @@ int Undo(const DataFolder& folder) {
   const DrawStore store = DrawStore::FromHistory(std::move(backup.history));
   if (std::string error = SaveDrawHistory(folder, store, LogChanges(differences)); !error.empty()) {
     PrintError(error);
-    return kError;
+    return kExitFailure;
   }
   Print("Restored the version before the last save; the version it replaced is now " +
         std::string(kDrawBackupFile) + ", so a second undo brings it back.\n");
-  return kOk;
+  return kExitOk;
 }
 
-}  // namespace
+int Run(const CommandLineArguments& arguments) {
+  const std::optional<std::string> dataDir = arguments.Value("--data-dir");
+  if (dataDir && dataDir->empty()) throw UsageError("option --data-dir needs a folder");
+  const std::optional<int> last = LastOption(arguments);
+  const std::string& command = CheckedCommand(arguments);
 
-int main(int argc, char** argv) {
-  Arguments args;
-  if (std::string error = ParseArguments(argc, argv, args); !error.empty()) return UsageError(error);
-  if (args.help) {
-    Print(kUsageLine);
-    Print(kHelp);
-    return kOk;
-  }
-  if (args.version) {
-    Print(std::string(kProgram) + " " + CASH5_VERSION + "\n");
-    return kOk;
-  }
-
-  DataFolder folder = args.dataDir ? DataFolder{*args.dataDir, {}} : DataFolderFromEnvironment();
+  DataFolder folder = dataDir ? DataFolder{*dataDir, {}} : DataFolderFromEnvironment();
   if (!folder.Available()) {
     PrintError(folder.error);
-    return kError;
+    return kExitFailure;
   }
   const InstanceLock lock = InstanceLock::Acquire(folder);
   if (lock.GetState() == InstanceLock::State::kTakenByOther) {
     PrintError("the draw data in " + folder.path +
                " is in use by the program (or another cash5-data); close it and try again");
-    return kError;
+    return kExitFailure;
   }
   if (lock.GetState() == InstanceLock::State::kUnavailable) {
     PrintError(lock.Error());
-    return kError;
+    return kExitFailure;
   }
 
-  if (args.command == "list") return List(folder, args.last);
-  if (args.command == "export") return Export(folder, args.operands[0]);
-  if (args.command == "import") return Import(folder, args.operands[0]);
-  if (args.command == "check") return Check(folder);
+  if (command == "list") return List(folder, last);
+  if (command == "export") return Export(folder, arguments.Operands()[1]);
+  if (command == "import") return Import(folder, arguments.Operands()[1]);
+  if (command == "check") return Check(folder);
   return Undo(folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunProgram(kProgram, argc, argv, Run, std::cout, std::cerr);
 }

@@ -5,8 +5,9 @@
 // The script's lines are performed in order; after each line every pending
 // message, paints included, is handled before the next. At the end the main
 // window is closed. Exit code 0 when the script ran to its end, 2 for a bad
-// line ("SCRIPT:LINE: what is wrong"; nothing after it runs), 1 for any other
-// failure, such as a data folder in use by a running instance.
+// line ("SCRIPT:LINE: what is wrong"; nothing after it runs) or a wrong
+// command line, 1 for any other failure, such as a data folder in use by a
+// running instance.
 
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "analysis/random_generator.h"
+#include "base/command_line.h"
 #include "canvas/draw_log.h"
 #include "data/data_folder.h"
 #include "platform/backend/headless/headless_backend.h"
@@ -33,8 +35,29 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: cash5-replay [--data-dir DIR] [--random-seed N] SCRIPT   (SCRIPT - reads standard input)\n";
+constexpr CommandLineOption kOptions[] = {
+    {"--data-dir", "DIR",
+     "use DIR as the data folder instead of $XDG_DATA_HOME/tesk-cash5\n"
+     "(or ~/.local/share/tesk-cash5)"},
+    {"--random-seed", "N",
+     "seed the random sets from N, N+1, ... instead of the time of day,\n"
+     "so that a run can be repeated"},
+};
+
+constexpr ProgramDescription kProgram = {
+    .name = "cash5-replay",
+    .synopsis = "[--data-dir DIR] [--random-seed N] SCRIPT   (SCRIPT - reads standard input)",
+    .summary =
+        "Runs the Tesk 'Cash 5' Lottery Analyzer on a 640 by 480 screen in memory and\n"
+        "performs the lines of SCRIPT in order; 'man cash5-replay' lists its commands.\n",
+    .options = kOptions,
+    .epilogue =
+        "Exit status:\n"
+        "  0  the script ran to its end\n"
+        "  1  a script or file that cannot be read or written, or a data folder in use\n"
+        "     by a running instance of the program\n"
+        "  2  wrong usage, or a bad line in the script (SCRIPT:LINE: what is wrong)\n",
+};
 
 // Ends the run with an exit code and a message for standard error.
 struct ReplayStop {
@@ -133,50 +156,22 @@ class ScriptRunner {
   DrawLog log_;
 };
 
-bool ParseSeed(std::string_view text, std::uint64_t& seed) {
-  if (text.empty() || text.size() > 19) return false;
-  seed = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    seed = seed * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return true;
-}
-
 int Fail(const std::string& message) {
   std::fprintf(stderr, "cash5-replay: %s\n", message.c_str());
   return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::string dataDir;
+int Replay(const CommandLineArguments& arguments) {
+  const std::string dataDir = arguments.Value("--data-dir").value_or("");
+  if (arguments.Has("--data-dir") && dataDir.empty()) throw UsageError("option --data-dir needs a folder");
   std::optional<std::uint64_t> seed;
-  std::optional<std::string> script;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--data-dir" || arg == "--random-seed") {
-      if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value\n" + kUsage);
-      const std::string value = argv[++i];
-      if (arg == "--data-dir") {
-        if (value.empty()) return Fail(std::string("--data-dir needs a folder\n") + kUsage);
-        dataDir = value;
-      } else {
-        std::uint64_t n = 0;
-        if (!ParseSeed(value, n))
-          return Fail("--random-seed takes a whole number, not '" + value + "'\n" + kUsage);
-        seed = n;
-      }
-    } else if (arg.size() > 1 && arg.front() == '-') {
-      return Fail("unknown option '" + std::string(arg) + "'\n" + kUsage);
-    } else if (script) {
-      return Fail(std::string("only one SCRIPT may be given\n") + kUsage);
-    } else {
-      script = std::string(arg);
-    }
+  if (const std::optional<std::string> text = arguments.Value("--random-seed")) {
+    seed = ParseWholeNumber(*text);
+    if (!seed) throw UsageError("option --random-seed takes a whole number, not '" + *text + "'");
   }
-  if (!script) return Fail(std::string("no SCRIPT given\n") + kUsage);
+  if (arguments.Operands().empty()) throw UsageError("no SCRIPT given");
+  if (arguments.Operands().size() > 1) throw UsageError("only one SCRIPT may be given");
+  const std::optional<std::string> script = arguments.Operands()[0];
 
   try {
     const DataFolder folder = dataDir.empty() ? DataFolderFromEnvironment() : DataFolder{dataDir, ""};
@@ -210,4 +205,10 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     return Fail(e.what());
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunProgram(kProgram, argc, argv, Replay, std::cout, std::cerr);
 }

@@ -39,8 +39,10 @@ lines() {  # lines FILE N
 grep -qx 'cash5-data [0-9][0-9.]*' "$work/out" || fail "--version printed $(cat "$work/out")"
 "$tool" --help >"$work/out" || fail "--help failed"
 grep -q '^Exit status:' "$work/out" || fail "--help does not document the exit status"
-for args in "" "frobnicate" "list --last 0" "list --last x" "list extra" "export" "import" \
-  "import a b" "check --last 3" "--bogus list" "undo --data-dir"; do
+"$tool" -h >"$work/out-h" || fail "-h failed"
+cmp -s "$work/out" "$work/out-h" || fail "-h and --help differ"
+for args in "" "frobnicate" "list --last 0" "list --last x" "list --last=-1" "list --last 2147483648" "list extra" "export" "import" \
+  "import a b" "check --last 3" "--bogus list" "undo --data-dir" "--data-dir= list" "list --help=1"; do
   # shellcheck disable=SC2086
   "$tool" $args >/dev/null 2>"$work/err"
   status=$?
@@ -59,6 +61,10 @@ lines "$work/out" 2
 has "$work/out" " 1592  Tue 1997-02-25   2 12 21 23 26"
 run 0 list --last 99999
 lines "$work/out" 1593
+run 0 list --last=2147483647
+lines "$work/out" 1593
+run 0 --last=1 list
+has "$work/out" " 1593  Wed 1997-02-26   2  3  5  9 28"
 
 run 0 export -
 cp "$work/out" "$work/builtin.csv"

@@ -11,18 +11,29 @@ rc=$?
 expect_rc 0 "--help"
 expect_in "$WORK/out" "Usage: cash5 [--scale N] [--help] [--version]" "--help"
 
+version=$(sed -n 's/^project(cash5 VERSION \([0-9.]*\) .*/\1/p' "$SRC/CMakeLists.txt")
 "$CASH5" --version >"$WORK/out" 2>&1
 rc=$?
 expect_rc 0 "--version"
-expect_in "$WORK/out" "1.2w" "--version"
+[ "$(cat "$WORK/out")" = "cash5 $version" ] || fail "--version printed '$(cat "$WORK/out")', not 'cash5 $version'"
 
-for args in "--bogus" "--scale" "--scale 0" "--scale x" "extra"; do
+# ARGS|the complaint's first line
+while IFS='|' read -r args what; do
   # shellcheck disable=SC2086
-  "$CASH5" $args >"$WORK/out" 2>&1
+  "$CASH5" $args >"$WORK/out" 2>"$WORK/err"
   rc=$?
   expect_rc 2 "cash5 $args"
-  expect_in "$WORK/out" "Usage:" "cash5 $args"
-done
+  expect_in "$WORK/err" "Usage:" "cash5 $args"
+  [ "$(sed -n 1p "$WORK/err")" = "cash5: $what" ] || fail "cash5 $args: '$(sed -n 1p "$WORK/err")', not 'cash5: $what'"
+done <<'CASES'
+--bogus|unknown option '--bogus'
+--scale|option --scale needs a value
+--scale 0|option --scale takes a whole factor from 1 to 16, not '0'
+--scale=17|option --scale takes a whole factor from 1 to 16, not '17'
+--scale x|option --scale takes a whole factor from 1 to 16, not 'x'
+--scale -1|option --scale takes a whole factor from 1 to 16, not '-1'
+extra|unknown argument 'extra'
+CASES
 
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 timeout 20 "$CASH5" >"$WORK/out" 2>&1
 rc=$?

@@ -1,5 +1,5 @@
 # Exit codes: 2 and "SCRIPT:LINE: what is wrong" for a bad line, with nothing
-# after it run; 1 for other failures.
+# after it run, and 2 for a wrong command line; 1 for other failures.
 . "$(dirname "$0")/common.inc"
 
 replay "state $WORK/before.json
@@ -24,7 +24,7 @@ expect_rc 1 "missing script"
 
 "$REPLAY" --data-dir "$DATA" --bogus "$WORK/script" >/dev/null 2>&1
 rc=$?
-expect_rc 1 "unknown option"
+expect_rc 2 "unknown option"
 
 # Standard input as the script; the end of the script closes the main window
 # in any state, here with a dialog open over the draw entry window.

@@ -95,7 +95,7 @@ std::vector<std::string> Paint(const RecentDrawTable& recent) {
   return PaintLog(kCaption, [&](Canvas& canvas) { PaintOverdueChart(canvas, recent); });
 }
 
-TEST(PaintOverdueChart, FollowsThePictureTable) {
+TEST(PaintOverdueChart, WritesEveryDrawingStepInOrder) {
   const std::vector<std::string> log = Paint(TwoSlices());
   std::vector<std::string> expected{
       R"({"op":"open","win":"'OVERDUE' Chart","kind":"paint"})",

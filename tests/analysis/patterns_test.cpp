@@ -120,7 +120,7 @@ std::vector<std::string> ExpectedRedraw(const RecentDrawTable& recent, int numbe
   return ops;
 }
 
-TEST(PatternsPicture, PaintFollowsTheStepTable) {
+TEST(PatternsPicture, PaintWritesEveryDrawingStepInOrder) {
   const RecentDrawTable& recent = BuiltInStore().RecentDraws();
   ClientSurface surface;
   DrawLog log;

@@ -156,7 +156,7 @@ std::vector<std::string> ExpectedRedraw(const std::vector<DrawNumbers>& history,
   return ops;
 }
 
-TEST(SkippingHabitPicture, PaintFollowsTheStepTable) {
+TEST(SkippingHabitPicture, PaintWritesEveryDrawingStepInOrder) {
   const std::vector<DrawNumbers> history = LoadFixtureHistory("skips.csv");
   ClientSurface surface;
   DrawLog log;
@@ -185,7 +185,7 @@ TEST(SkippingHabitPicture, PaintFollowsTheStepTable) {
   EXPECT_EQ(log.Lines(), expected);
 }
 
-TEST(SkippingHabitPicture, RedrawsOfEveryPeriodFollowTheStepTable) {
+TEST(SkippingHabitPicture, RedrawsOfEveryPeriodWriteEveryDrawingStepInOrder) {
   const std::vector<DrawNumbers> history = LoadFixtureHistory("skips.csv");
   ClientSurface surface;
   for (std::int16_t period = 1; period <= 6; ++period) {

@@ -89,7 +89,7 @@ std::vector<std::string> PaintLog(ClientSurface& surface, std::span<const DrawNu
   return log.Lines();
 }
 
-TEST(TrendGraphPicture, PaintFollowsTheStepTable) {
+TEST(TrendGraphPicture, PaintWritesEveryDrawingStepInOrder) {
   const std::span<const DrawNumbers> history = BuiltInStore().DrawHistory();
   ClientSurface surface;
   const std::vector<std::string> log = PaintLog(surface, history, 0, 1593, 7);

@@ -5,7 +5,7 @@
 
 #include "platform/gfx/bitmap.h"
 
-// The draw-log lines the pictures' step tables call for, written out
+// The draw-log lines the pictures write, spelled out
 // independently of the Canvas so that a test states what it expects. Texts are
 // given as the log writes them (blanks for figure spaces).
 namespace LogOp {

@@ -228,8 +228,8 @@ class FailingFileSystem : public FileSystem {
   }
   int Write(int fd, std::string_view bytes) override {
     if (const int e = Fail("Write")) {
-      // A full disk takes part of the bytes first.
-      FileSystem::Write(fd, bytes.substr(0, bytes.size() / 2));
+      // A full disk takes part of the bytes first; the failure reported is e.
+      (void)FileSystem::Write(fd, bytes.substr(0, bytes.size() / 2));
       return e;
     }
     return FileSystem::Write(fd, bytes);

@@ -225,7 +225,7 @@ TEST_F(SaveUnderFaults, ReadOnlyFolderReportsTheErrorAndKeepsThePreviousFiles) {
       out = load.error.reason + "\n";
       DrawStore store = load.fromSavedHistory ? load.store : DrawStore::FromHistory(Version(2));
       const DrawChange change = store.ChangeFor(kNextPosition, Version(3).back());
-      store.CommitDraw(kNextPosition, Version(3).back());
+      if (!store.CommitDraw(kNextPosition, Version(3).back()).empty()) return 4;
       out += SaveDrawHistory(folder, store, change);
       return load.fromSavedHistory == (c.loadReason[0] == '\0') ? 0 : 3;
     });

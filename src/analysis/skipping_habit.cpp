@@ -35,11 +35,12 @@ SkipTable CountSkips(std::span<const DrawNumbers> history, std::int16_t testedNu
   const int t = testedNumber >= 1 && testedNumber <= 35 ? testedNumber : 256;
   // Without branches on the draws: a draw that misses t adds 0 to the cell
   // of the skip so far, and a hit moves prev on.
+  const auto matches = [t](int value) { return static_cast<int>(value == t); };
   std::array<int, 100> counts{};
   int prev = 0;
   for (int i = 0; i <= latest; ++i) {
     const DrawNumbers& d = history[static_cast<std::size_t>(i)];
-    const int hit = (d[0] == t) | (d[1] == t) | (d[2] == t) | (d[3] == t) | (d[4] == t);
+    const int hit = matches(d[0]) | matches(d[1]) | matches(d[2]) | matches(d[3]) | matches(d[4]);
     counts[static_cast<std::size_t>(std::min(i - prev, 99))] += hit & static_cast<int>(i > windowStart);
     prev = hit != 0 ? i + 1 : prev;
   }

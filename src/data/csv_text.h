@@ -38,6 +38,6 @@ struct IsoDate {
 
 // The parts of a date written "YYYY-MM-DD", or none for any other text. The
 // parts are not checked against the calendar.
-std::optional<IsoDate> ParseIsoDate(std::string_view text);
+[[nodiscard]] std::optional<IsoDate> ParseIsoDate(std::string_view text);
 
 }  // namespace Csv

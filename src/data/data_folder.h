@@ -22,8 +22,8 @@ inline constexpr std::string_view kChangeLogFile = "changes.log";
 inline constexpr std::string_view kLockFile = ".lock";
 
 // From the environment of this process.
-DataFolder DataFolderFromEnvironment();
+[[nodiscard]] DataFolder DataFolderFromEnvironment();
 
 // From the given values of XDG_DATA_HOME and HOME (null or empty when unset).
 // A relative XDG_DATA_HOME is ignored, as the base directory rules require.
-DataFolder DataFolderFor(const char* xdgDataHome, const char* home);
+[[nodiscard]] DataFolder DataFolderFor(const char* xdgDataHome, const char* home);

@@ -79,22 +79,22 @@ class Saver {
     // that leaves draws.csv and draws.csv.bak as they were. Where the file
     // system has no hard links, a flushed copy of its bytes does as well.
     if (previousReadable) {
-      fs_.Remove(newBackup);
+      Discard(newBackup);
       if (fs_.Link(current, newBackup) != 0) {
         if (std::string error = WriteWhole(newBackup, previous.bytes); !error.empty()) {
-          fs_.Remove(newFile);
+          Discard(newFile);
           return error;
         }
       }
     }
     if (const int e = fs_.Rename(newFile, current); e != 0) {
-      fs_.Remove(newFile);
-      if (previousReadable) fs_.Remove(newBackup);
+      Discard(newFile);
+      if (previousReadable) Discard(newBackup);
       return Failure(std::string(kDrawHistoryFile) + " cannot be replaced: " + Reason(e));
     }
     if (previousReadable) {
       if (const int e = fs_.Rename(newBackup, backupFile); e != 0) {
-        fs_.Remove(newBackup);
+        Discard(newBackup);
         return Failure("the draws were saved, but the previous file cannot be kept as " +
                        std::string(kDrawBackupFile) + ": " + Reason(e));
       }
@@ -107,6 +107,10 @@ class Saver {
 
  private:
   static std::string Reason(int e) { return std::strerror(e); }
+
+  // Removes a temporary file of a save where it can. One left behind does no
+  // harm: a later save removes it once its process has ended, or writes over it.
+  void Discard(const std::string& path) { (void)fs_.Remove(path); }
 
   // Removes the temporary files of saves that were cut short, whose process
   // has ended (killed, or the machine stopped): each save names its own after
@@ -129,7 +133,7 @@ class Saver {
       }
     }
     ::closedir(dir);
-    for (const std::string& name : leftovers) fs_.Remove(folder_.File(name));
+    for (const std::string& name : leftovers) Discard(folder_.File(name));
   }
 
   std::string Failure(const std::string& reason) const {
@@ -142,7 +146,7 @@ class Saver {
     int e = fs_.CreateNew(path, fd);
     if (e == EEXIST) {
       // Left over from a save that was cut short.
-      fs_.Remove(path);
+      Discard(path);
       e = fs_.CreateNew(path, fd);
     }
     if (e != 0) return Failure("a new file cannot be created: " + Reason(e));
@@ -151,7 +155,7 @@ class Saver {
     const int closed = fs_.Close(fd);
     if (e == 0) e = closed;
     if (e != 0) {
-      fs_.Remove(path);
+      Discard(path);
       return Failure("writing a new file failed: " + Reason(e));
     }
     return {};

@@ -14,7 +14,7 @@
 // (draws.csv, with draws.csv.bak and changes.log beside it).
 
 // The store of the built-in draw data (resources/draws.dat, built into the program).
-DrawStore BuiltInDrawStore();
+[[nodiscard]] DrawStore BuiltInDrawStore();
 
 struct DrawDataLoad {
   DrawStore store;
@@ -28,7 +28,7 @@ struct DrawDataLoad {
 // Loads the saved history of the folder when it has one, else the built-in
 // history. A saved history that breaks any rule of the format is not used
 // and never changed here.
-DrawDataLoad LoadDrawData(const DataFolder& folder);
+[[nodiscard]] DrawDataLoad LoadDrawData(const DataFolder& folder);
 
 // Saves the whole history as the folder's draws.csv, creating the folder if
 // needed: a temporary file in the folder is written and flushed, the previous
@@ -38,10 +38,12 @@ DrawDataLoad LoadDrawData(const DataFolder& folder);
 // Returns an empty string on success, otherwise an error naming the folder
 // and the reason; on a failure before the rename the previous draws.csv and
 // draws.csv.bak are left as they were.
-std::string SaveDrawHistory(const DataFolder& folder, const DrawStore& store,
-                            std::span<const DrawChange> changes, FileSystem& fileSystem = RealFileSystem());
-std::string SaveDrawHistory(const DataFolder& folder, const DrawStore& store, const DrawChange& change,
-                            FileSystem& fileSystem = RealFileSystem());
+[[nodiscard]] std::string SaveDrawHistory(const DataFolder& folder, const DrawStore& store,
+                                          std::span<const DrawChange> changes,
+                                          FileSystem& fileSystem = RealFileSystem());
+[[nodiscard]] std::string SaveDrawHistory(const DataFolder& folder, const DrawStore& store,
+                                          const DrawChange& change,
+                                          FileSystem& fileSystem = RealFileSystem());
 
 // The path an unreadable saved history is kept under: path +
 // ".unreadable-YYYYMMDD-HHMMSS", the local time the file was last modified

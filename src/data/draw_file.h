@@ -28,7 +28,7 @@ struct DrawFileError {
   std::string reason;
   std::string keptAs;
 
-  bool Failed() const { return !reason.empty(); }
+  [[nodiscard]] bool Failed() const { return !reason.empty(); }
   // "<file>, line <line>: <reason>", for the program to show.
   std::string Message() const;
 };
@@ -41,7 +41,7 @@ struct DrawFileContents {
 inline constexpr std::string_view kDrawFileHeader = "date,n1,n2,n3,n4,n5";
 
 // Reads the text of a saved history. fileName only names the file in errors.
-DrawFileContents ParseDrawCsv(std::string_view text, std::string_view fileName);
+[[nodiscard]] DrawFileContents ParseDrawCsv(std::string_view text, std::string_view fileName);
 
 // The text of a saved history: a '#' line, the header and one row per draw.
 // The history holds at most 28064 draws.
@@ -56,11 +56,11 @@ struct FileBytes {
   std::string reason;
   int errnoValue = 0;
 };
-FileBytes ReadRegularFile(const std::string& path);
+[[nodiscard]] FileBytes ReadRegularFile(const std::string& path);
 
 // ParseDrawCsv of what ReadRegularFile read from `path`, or the reason it
 // could not be read as the error.
-DrawFileContents ParseDrawFileBytes(const FileBytes& file, const std::string& path);
+[[nodiscard]] DrawFileContents ParseDrawFileBytes(const FileBytes& file, const std::string& path);
 
 // ReadRegularFile and ParseDrawCsv together; a missing file is an error too.
-DrawFileContents ReadDrawCsvFile(const std::string& path);
+[[nodiscard]] DrawFileContents ReadDrawCsvFile(const std::string& path);

@@ -28,7 +28,7 @@ struct DrawIndexOfDate {
   int index = -1;
   std::string reason;
 };
-DrawIndexOfDate IndexOfDate(int year, int month, int day);
+[[nodiscard]] DrawIndexOfDate IndexOfDate(int year, int month, int day);
 
 struct ImportProblem {
   int line = 0;  // 1-based; 0 for a fault of the whole file
@@ -41,11 +41,11 @@ struct ResultsImport {
   int problemCount = 0;                 // all of them, listed or not
   int rows = 0;                         // draw rows read
   int filled = 0;                       // dates without a row, made missing draws
-  bool Ok() const { return problemCount == 0; }
+  [[nodiscard]] bool Ok() const { return problemCount == 0; }
 };
 
 // Checks the whole text; keeps at most problemLimit problems but counts all.
-ResultsImport ParseResultsCsv(std::string_view text, int problemLimit = 20);
+[[nodiscard]] ResultsImport ParseResultsCsv(std::string_view text, int problemLimit = 20);
 
 // Where an imported draw holds the same five numbers as the draw of the same
 // index in the current history, takes the current order, so that importing

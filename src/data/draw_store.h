@@ -75,7 +75,7 @@ class DrawStore {
   // draw was refused, and the store is unchanged.
   // Refused: a position outside 1..313, numbers that are not an entered
   // draw (IsEnteredDraw), and a new draw past the calendar's last day.
-  std::string CommitDraw(std::int16_t p, const DrawNumbers& numbers);
+  [[nodiscard]] std::string CommitDraw(std::int16_t p, const DrawNumbers& numbers);
 
   // The change CommitDraw(p, numbers) would make, for the change log; call it
   // before committing.

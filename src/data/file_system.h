@@ -13,21 +13,21 @@ class FileSystem {
   virtual ~FileSystem() = default;
 
   // Creates path and any missing parents (mode 0700); an existing folder is fine.
-  virtual int MakeFolders(const std::string& path);
+  [[nodiscard]] virtual int MakeFolders(const std::string& path);
   // Creates a new file for writing (fails if it exists) and sets fd.
-  virtual int CreateNew(const std::string& path, int& fd);
+  [[nodiscard]] virtual int CreateNew(const std::string& path, int& fd);
   // Opens a file for appending, creating it if missing, and sets fd.
-  virtual int OpenAppend(const std::string& path, int& fd);
+  [[nodiscard]] virtual int OpenAppend(const std::string& path, int& fd);
   // Writes all of bytes.
-  virtual int Write(int fd, std::string_view bytes);
+  [[nodiscard]] virtual int Write(int fd, std::string_view bytes);
   // Flushes a file to disk; does nothing when syncToDisk is off.
-  virtual int Sync(int fd);
-  virtual int Close(int fd);
+  [[nodiscard]] virtual int Sync(int fd);
+  [[nodiscard]] virtual int Close(int fd);
   // Flushes a folder's entries to disk; does nothing when syncToDisk is off.
-  virtual int SyncFolder(const std::string& path);
-  virtual int Link(const std::string& from, const std::string& to);
-  virtual int Rename(const std::string& from, const std::string& to);
-  virtual int Remove(const std::string& path);
+  [[nodiscard]] virtual int SyncFolder(const std::string& path);
+  [[nodiscard]] virtual int Link(const std::string& from, const std::string& to);
+  [[nodiscard]] virtual int Rename(const std::string& from, const std::string& to);
+  [[nodiscard]] virtual int Remove(const std::string& path);
 
  private:
   bool syncToDisk_;

@@ -15,7 +15,7 @@ class InstanceLock {
     kUnavailable,   // no data folder or it cannot be created: error says why
   };
 
-  static InstanceLock Acquire(const DataFolder& folder);
+  [[nodiscard]] static InstanceLock Acquire(const DataFolder& folder);
 
   InstanceLock(InstanceLock&& other) noexcept;
   InstanceLock& operator=(InstanceLock&& other) noexcept;

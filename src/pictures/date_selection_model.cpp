@@ -15,7 +15,7 @@ std::int16_t I16(int v) {
 }
 
 std::optional<DateCursor> NavigateHistory(int command, DateCursor c) {
-  // Computed in int: Cu + N and L - N stay within 16 bits only because of the
+  // Computed in int: cu + n and cursorLimit - n stay within 16 bits only because of the
   // guards, which read more plainly without casts in between.
   const int cu = c.drawCursor;
   const int last = c.cursorLimit - 1;
@@ -56,7 +56,7 @@ std::optional<DateCursor> NavigateHistory(int command, DateCursor c) {
 
 std::optional<DateCursor> NavigateRecent(int command, DateCursor c) {
   const int e = c.entryDrawCount;
-  // The next draw (index E) needs a date; when E is past the calendar's last
+  // The next draw (history index e) needs a date; when e is past the calendar's last
   // index there is none, and the window stays among the stored draws.
   const int top = e <= kLastCalendarIndex ? kNextPosition : kRecentCount;
   int p = c.recentCursor;

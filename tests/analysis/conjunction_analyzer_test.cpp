@@ -91,7 +91,7 @@ TEST(ComputeConjunctionChart, ScalesTheSpreadOfTheOtherCounts) {
   } cases[] = {
       // Not drawn in the period: all counts 0.
       {"regression_pins.csv", 5, 34, 1, 0, 317, 1},
-      // All 34 counts 2 (left open by the period table): scaled as if highest were 3.
+      // All 34 counts 2, a spread of nothing: scaled as if highest were 3.
       {"conjunction_even.csv", 5, 1, 2, 2, 317, 1},
   };
   for (const auto& c : cases) {

@@ -23,8 +23,8 @@ struct ScaleCase {
   std::int16_t labelEvery;
 };
 
-// The worked examples: a full year spread 60..30, three weeks 6..0, no valid
-// draw at all, and (left open by the period table) all 35 counts equal.
+// A full year spread 60..30, three weeks 6..0, no valid draw at all, and all
+// 35 counts equal (a spread of nothing).
 TEST(ComputeFrequencyChart, ScalesTheSpreadOfTheCounts) {
   const ScaleCase cases[] = {
       {"year_spread.csv", 1, 60, 30, 11, 2},   {"three_weeks.csv", 5, 6, 0, 55, 1},
@@ -44,7 +44,7 @@ TEST(ComputeFrequencyChart, ScalesTheSpreadOfTheCounts) {
   }
 }
 
-TEST(ComputeFrequencyChart, WorkedExampleBars) {
+TEST(ComputeFrequencyChart, BarsOfTheYearSpreadAndOfThreeWeeks) {
   const FrequencyChart year = ComputeFrequencyChart(FixtureRecent("year_spread.csv"), 1);
   EXPECT_EQ(year.count[1], 60);
   EXPECT_EQ(year.count[2], 30);

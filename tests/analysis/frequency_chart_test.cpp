@@ -111,7 +111,7 @@ TEST(ComputeFrequencyToDate, TheFactorStopsAtOneTenth) {
   EXPECT_EQ(std::count_if(chart.ticks.begin(), chart.ticks.end(), [](auto& t) { return t.labelled; }), 20);
 }
 
-// Left open by the chart's design: every count equal divides by zero. The
+// Every count equal would divide by zero. The
 // range is taken as one count: all bars are stubs on the axis without guide
 // lines, and the scale runs from the count at its foot to the next at the top.
 TEST(ComputeFrequencyToDate, AllCountsEqual) {
@@ -138,7 +138,7 @@ TEST(ComputeFrequencyToDate, AllCountsEqual) {
   }));
 }
 
-TEST(FrequencyChartPicture, PaintAtTheFirstDrawFollowsTheStepTable) {
+TEST(FrequencyChartPicture, PaintAtTheFirstDrawWritesEveryDrawingStepInOrder) {
   const std::vector<DrawOp> log = PaintLog(BuiltInStore().DrawHistory(), 0);
   std::vector<DrawOp> expected = {
       LogOp::Open("Frequency Chart", false), LogOp::Box(1, 1, 637, 439, 3, Colour::kRed),

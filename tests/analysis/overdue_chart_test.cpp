@@ -96,7 +96,7 @@ std::vector<DrawOp> Paint(const RecentDrawTable& recent) {
   return PaintLog(kCaption, [&](Canvas& canvas) { PaintOverdueChart(canvas, recent); });
 }
 
-TEST(PaintOverdueChart, FollowsThePictureTable) {
+TEST(PaintOverdueChart, WritesEveryDrawingStepInOrder) {
   const std::vector<DrawOp> log = Paint(TwoSlices());
   std::vector<DrawOp> expected{
       LogOp::Open("'OVERDUE' Chart", false),

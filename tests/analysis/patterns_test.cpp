@@ -120,7 +120,7 @@ std::vector<DrawOp> ExpectedRedraw(const RecentDrawTable& recent, int number, co
   return ops;
 }
 
-TEST(PatternsPicture, PaintFollowsTheStepTable) {
+TEST(PatternsPicture, PaintWritesEveryDrawingStepInOrder) {
   const RecentDrawTable& recent = BuiltInStore().RecentDraws();
   ClientSurface surface;
   DrawLog log;

@@ -24,7 +24,7 @@ std::string Shown(std::string text) {
 }
 
 // Drawn at positions 304, 309 and 312 of the latest 18 draws (k = 10, 15, 18).
-TEST(ComputeRegressionChart, WorkedExampleOfTheThreeWeeks) {
+TEST(ComputeRegressionChart, FitOfThreeWeeksWithThreeDraws) {
   const RegressionChart chart = ComputeRegressionChart(FixtureRecent("regression_pins.csv"), 35);
   for (int i = 295; i <= 312; ++i) EXPECT_EQ(chart.hit[i], i == 304 || i == 309 || i == 312 ? 1 : 0) << i;
 
@@ -120,7 +120,7 @@ std::vector<DrawOp> Paint(const RecentDrawTable& recent, std::int16_t number) {
   return PaintLog(kCaption, [&](Canvas& canvas) { PaintRegressionAnalyzer(canvas, recent, number); });
 }
 
-TEST(PaintRegressionAnalyzer, FollowsThePictureTable) {
+TEST(PaintRegressionAnalyzer, WritesEveryDrawingStepInOrder) {
   const RecentDrawTable recent = FixtureRecent("regression_pins.csv");
   const RegressionChart chart = ComputeRegressionChart(recent, 35);
   const std::vector<DrawOp> log = Paint(recent, 35);
@@ -147,7 +147,7 @@ TEST(PaintRegressionAnalyzer, FollowsThePictureTable) {
   ASSERT_EQ(log.size(), expected.size() + 5 * 11);
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(log[i], expected[i]) << "line " << i;
 
-  // The last period's row and line: the worked example.
+  // The last period's row and line: the three weeks fitted above.
   const std::vector<DrawOp> row(log.end() - 11, log.end());
   const std::vector<DrawOp> expectedRow{
       LogOp::TextColor(Colour::kMagenta),

@@ -155,7 +155,7 @@ std::vector<DrawOp> ExpectedRedraw(const std::vector<DrawNumbers>& history, int 
   return ops;
 }
 
-TEST(SkippingHabitPicture, PaintFollowsTheStepTable) {
+TEST(SkippingHabitPicture, PaintWritesEveryDrawingStepInOrder) {
   const std::vector<DrawNumbers> history = LoadFixtureHistory("skips.csv");
   ClientSurface surface;
   DrawLog log;
@@ -184,7 +184,7 @@ TEST(SkippingHabitPicture, PaintFollowsTheStepTable) {
   EXPECT_EQ(log.Operations(), expected);
 }
 
-TEST(SkippingHabitPicture, RedrawsOfEveryPeriodFollowTheStepTable) {
+TEST(SkippingHabitPicture, RedrawsOfEveryPeriodWriteEveryDrawingStepInOrder) {
   const std::vector<DrawNumbers> history = LoadFixtureHistory("skips.csv");
   ClientSurface surface;
   for (std::int16_t period = 1; period <= 6; ++period) {

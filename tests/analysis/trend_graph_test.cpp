@@ -89,7 +89,7 @@ std::vector<DrawOp> PaintLog(ClientSurface& surface, std::span<const DrawNumbers
   return log.Operations();
 }
 
-TEST(TrendGraphPicture, PaintFollowsTheStepTable) {
+TEST(TrendGraphPicture, PaintWritesEveryDrawingStepInOrder) {
   const std::span<const DrawNumbers> history = BuiltInStore().DrawHistory();
   ClientSurface surface;
   const std::vector<DrawOp> log = PaintLog(surface, history, 0, 1593, 7);

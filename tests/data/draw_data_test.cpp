@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <map>
 #include <utility>
 
+#include "data/child_process_fixture.h"
 #include "data/draw_calendar.h"
 #include "data/temp_folder_fixture.h"
 
@@ -182,14 +184,25 @@ TEST(NoDataFolder, LoadsBuiltInAndSaveSaysWhy) {
   EXPECT_EQ(SaveDrawHistory(none, load.store, load.store.ChangeFor(313, kEntered)), none.error);
 }
 
+// Root writes into any folder, so as root the save runs as "nobody".
 TEST_F(DataFolderTest, UnwritableFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  if (!CanRunUnprivileged()) GTEST_SKIP() << "no user to drop root for";
   DrawStore store = BuiltInDrawStore();
   ASSERT_EQ(CommitAndSave(store, 313, kEntered), "");
   const std::string before = Saved();
-  ASSERT_EQ(::chmod(folder.path.c_str(), 0500), 0);
-  const std::string error = CommitAndSave(store, 313, kEntered);
+  // The temporary folder itself must be passable by that user.
+  ASSERT_EQ(::chmod(temp.Path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(folder.path.c_str(), 0555), 0);
+  const ChildResult child = InChild([&](std::string& out) {
+    if (!DropRoot()) return 2;
+    const DrawChange change = store.ChangeFor(313, kEntered);
+    if (!store.CommitDraw(313, kEntered).empty()) return 3;
+    out = SaveDrawHistory(folder, store, change);
+    return 0;
+  });
   ::chmod(folder.path.c_str(), 0700);
+  ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
+  const std::string& error = child.output;
   EXPECT_NE(error.find(folder.path), std::string::npos) << error;
   EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
   EXPECT_EQ(Saved(), before);
@@ -215,8 +228,8 @@ class FailingFileSystem : public FileSystem {
   }
   int Write(int fd, std::string_view bytes) override {
     if (const int e = Fail("Write")) {
-      // A full disk takes part of the bytes first.
-      FileSystem::Write(fd, bytes.substr(0, bytes.size() / 2));
+      // A full disk takes part of the bytes first; the failure reported is e.
+      (void)FileSystem::Write(fd, bytes.substr(0, bytes.size() / 2));
       return e;
     }
     return FileSystem::Write(fd, bytes);

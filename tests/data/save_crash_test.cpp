@@ -4,7 +4,6 @@
 // one before, never a mix and never lost.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,11 +14,11 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "data/child_process_fixture.h"
 #include "data/draw_data.h"
 #include "data/temp_folder_fixture.h"
 
@@ -47,32 +46,6 @@ int VersionOf(const std::string& text) {
   const int appended = static_cast<int>(read.history.size()) - kFirstCount;
   if (appended < 0 || FormatDrawCsv(Version(appended)) != text) return -1;
   return appended;
-}
-
-// Runs body in a child process and returns what it wrote to `out` and its
-// wait status. The child ends with _exit, so nothing of the test runs twice.
-struct ChildResult {
-  int status = 0;
-  std::string output;
-};
-ChildResult InChild(const std::function<int(std::string& out)>& body) {
-  int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return {-1, "pipe failed"};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(pipeFds[0]);
-    std::string out;
-    const int code = body(out);
-    (void)!::write(pipeFds[1], out.data(), out.size());
-    ::_exit(code);
-  }
-  ::close(pipeFds[1]);
-  ChildResult result;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, n);
-  ::close(pipeFds[0]);
-  ::waitpid(pid, &result.status, 0);
-  return result;
 }
 
 class SaveUnderFaults : public ::testing::Test {
@@ -233,8 +206,7 @@ TEST_F(SaveUnderFaults, ReadOnlyFolderReportsTheErrorAndKeepsThePreviousFiles) {
   ASSERT_EQ(AppendAndSave(), "");
   const std::string before = Saved();
   const std::string backup = Backup();
-  const passwd* nobody = ::getpwnam("nobody");
-  if (::geteuid() == 0 && nobody == nullptr) GTEST_SKIP() << "no user to drop root for";
+  if (!CanRunUnprivileged()) GTEST_SKIP() << "no user to drop root for";
   // The temporary folder itself must be passable by that user.
   ASSERT_EQ(::chmod(temp.Path().c_str(), 0755), 0);
 
@@ -248,12 +220,12 @@ TEST_F(SaveUnderFaults, ReadOnlyFolderReportsTheErrorAndKeepsThePreviousFiles) {
     SCOPED_TRACE(c.mode);
     ASSERT_EQ(::chmod(folder.path.c_str(), c.mode), 0);
     const ChildResult child = InChild([&](std::string& out) {
-      if (::geteuid() == 0 && (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) return 2;
+      if (!DropRoot()) return 2;
       const DrawDataLoad load = LoadDrawData(folder);
       out = load.error.reason + "\n";
       DrawStore store = load.fromSavedHistory ? load.store : DrawStore::FromHistory(Version(2));
       const DrawChange change = store.ChangeFor(kNextPosition, Version(3).back());
-      store.CommitDraw(kNextPosition, Version(3).back());
+      if (!store.CommitDraw(kNextPosition, Version(3).back()).empty()) return 4;
       out += SaveDrawHistory(folder, store, change);
       return load.fromSavedHistory == (c.loadReason[0] == '\0') ? 0 : 3;
     });

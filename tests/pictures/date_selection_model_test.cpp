@@ -11,8 +11,8 @@ constexpr DateWindowKind kChart = DateWindowKind::Chart;
 constexpr DateWindowKind kEntry = DateWindowKind::Entry;
 constexpr DateWindowKind kGraph = DateWindowKind::Graph;
 
-// A chart or graph cursor over L draws, and an entry cursor at position P of
-// a store of E draws (DrawCursor = E - 313 + P).
+// A chart or graph cursor at draw cu of limit draws, and an entry cursor at
+// position p of a store of e draws (its drawCursor is e - 313 + p).
 DateCursor History(int cu, int limit) {
   return {static_cast<std::int16_t>(cu), static_cast<std::int16_t>(limit), 0, 0};
 }
@@ -28,20 +28,20 @@ struct Move {
   DateCursor to;
 };
 
-TEST(NavigateDateCursor, StopsAtEveryBoundAsTheNavigationTableSays) {
+TEST(NavigateDateCursor, StopsAtEveryBoundOfEveryCommand) {
   const Move moves[] = {
       // Chart and graph windows over the 1593 built-in draws.
       {kChart, History(1590, 1593), 1024, History(1592, 1593)},
       {kChart, History(1590, 1593), 1022, History(1591, 1593)},
-      {kChart, History(1584, 1593), 1024, History(1592, 1593)},  // Cu = L - 9 < L - 8
-      {kChart, History(1585, 1593), 1024, History(1592, 1593)},  // Cu = L - 8: to the last
+      {kChart, History(1584, 1593), 1024, History(1592, 1593)},  // cu = limit - 9 < limit - 8
+      {kChart, History(1585, 1593), 1024, History(1592, 1593)},  // cu = limit - 8: to the last
       {kChart, History(1592, 1593), 1022, History(1592, 1593)},
       {kChart, History(50, 1593), 301, History(0, 1593)},
-      {kChart, History(100, 1593), 301, History(0, 1593)},  // Cu >= N moves the whole way
+      {kChart, History(100, 1593), 301, History(0, 1593)},  // cu >= the jump moves the whole way
       {kChart, History(99, 1593), 301, History(0, 1593)},
       {kChart, History(1000, 1593), 404, History(1592, 1593)},
-      {kChart, History(592, 1593), 404, History(1592, 1593)},  // Cu = L - 1001 < L - N
-      {kChart, History(593, 1593), 404, History(1592, 1593)},  // Cu = L - N: to the last
+      {kChart, History(592, 1593), 404, History(1592, 1593)},  // cu = limit - 1001 < limit - 1000
+      {kChart, History(593, 1593), 404, History(1592, 1593)},  // cu = limit - 1000: to the last
       {kChart, History(1000, 1593), 304, History(0, 1593)},
       {kChart, History(1000, 1593), 303, History(500, 1593)},
       {kChart, History(1000, 1593), 302, History(800, 1593)},
@@ -60,7 +60,7 @@ TEST(NavigateDateCursor, StopsAtEveryBoundAsTheNavigationTableSays) {
       {kGraph, History(1, 1593), 1021, History(0, 1593)},
       {kGraph, History(0, 1593), 1024, History(8, 1593)},
       {kGraph, History(0, 1593), 401, History(100, 1593)},
-      // Near the calendar's end: Cu + N stays within 16 bits.
+      // Near the calendar's end: cu + 1000 stays within 16 bits.
       {kGraph, History(28000, 28064), 404, History(28063, 28064)},
       {kGraph, History(27063, 28064), 404, History(28063, 28064)},
       {kGraph, History(27062, 28064), 404, History(28062, 28064)},

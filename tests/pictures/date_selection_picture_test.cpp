@@ -50,13 +50,13 @@ std::string Centred(std::string s, std::size_t length) {
   return s;
 }
 
-// A centred text is logged exactly as the table builds it; the rest of its
+// A centred text is logged exactly as the picture centres it; the rest of its
 // field is cleared by the text's own row, which the redraw tests check in pixels.
 void ExpectCentredInField(const DrawOp& op, const std::string& centred) {
   EXPECT_EQ(LoggedText(op), centred) << op;
 }
 
-TEST(PaintCalendar, DrawsTheStepTableOfTheCalendar) {
+TEST(PaintCalendar, WritesEveryDrawingStepOfTheCalendarInOrder) {
   const Rgb blue = Colour::kBlue, magenta = Colour::kMagenta;
   struct Prompt {
     int viewState, x;

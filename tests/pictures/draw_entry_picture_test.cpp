@@ -51,7 +51,7 @@ DrawOp MarkFrame(int n, Rgb colour) {
   return LogOp::Frame(41 * k + 80, 39 * i + 146, 41 * k + 106, 39 * i + 172, 4, colour);
 }
 
-TEST(PaintDrawEntry, DrawsTheStepTableThenTheSlotPart) {
+TEST(PaintDrawEntry, DrawsUpToTheNumberGridThenTheSlotPart) {
   const Rgb darkBlue = Colour::kDarkBlue;
   std::vector<DrawOp> expected = {
       LogOp::Open(kCaption, false),
@@ -90,7 +90,7 @@ TEST(PaintDrawEntry, DrawsTheStepTableThenTheSlotPart) {
   EXPECT_TRUE(PaintEntryWindow(surface, kLatestDate, latest, &log));
   std::vector<DrawOp> lines = log.Operations();
   ASSERT_EQ(lines.size(), expected.size() + 1);
-  // The status line: the table's text, then spaces to the end of its field.
+  // The status line: its message, then spaces to the end of its field.
   const std::string status = LoggedText(lines.back());
   EXPECT_EQ(status.substr(0, 37), "    Data is VALID and CAN be Saved   ");
   EXPECT_EQ(status.find_first_not_of(' ', 37), std::string::npos);

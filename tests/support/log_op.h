@@ -4,7 +4,7 @@
 
 #include "canvas/draw_log.h"
 
-// The draw-log operations the pictures call for, built independently of the
+// The draw-log operations the pictures draw, built independently of the
 // Canvas so that a test states what it expects. Texts are given as the log
 // records them (blanks for figure spaces).
 namespace LogOp {

@@ -7,12 +7,7 @@ include(GNUInstallDirs)
 set(CASH5_APP_ID com.tesk.Cash5)
 set(CASH5_ICON_SIZES 32 48 64 128 256)
 
-set(cash5_programs "")
-foreach(program cash5 cash5-replay cash5-data)
-  if(TARGET ${program})
-    list(APPEND cash5_programs ${program})
-  endif()
-endforeach()
+set(cash5_programs cash5 cash5-replay cash5-data)
 install(TARGETS ${cash5_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The icon theme's sizes, scaled from the 32-pixel icon without smoothing.
@@ -31,7 +26,7 @@ foreach(size IN LISTS CASH5_ICON_SIZES)
   install(FILES ${out} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# Manual pages, compressed as Debian's policy asks, for the programs built.
+# Manual pages, compressed as Debian's policy asks.
 set(man_outputs "")
 foreach(program IN LISTS cash5_programs)
   set(page ${PROJECT_SOURCE_DIR}/docs/man/${program}.1)

@@ -3,7 +3,7 @@
 # the programs and nothing else in bin, the desktop entry and metainfo with the
 # freedesktop validators, the icon sizes, the manual pages against --help, and
 # the installed programs running from there.
-#   sh check-install.sh CMAKE BUILD_DIR VERSION PROGRAM...
+#   sh check-install.sh CMAKE BUILD_DIR VERSION PROGRAM...  (the three programs)
 set -u
 cmake=$1
 build=$2
@@ -66,38 +66,20 @@ for p in $programs; do
   fi
   gzip -dc "$page" | sed 's/\\-/-/g' >"$tmp/$p.man"
   grep -q "^\.TH $(echo "$p" | tr 'a-z' 'A-Z') 1 " "$tmp/$p.man" || fail "man1/$p.1 has no .TH line"
-  # A program without --help names its options in the usage line of its complaint.
-  "$tmp/bin/$p" --help >"$tmp/$p.help" 2>"$tmp/$p.usage" || grep '^Usage:' "$tmp/$p.usage" >"$tmp/$p.help"
-  grep -q . "$tmp/$p.help" || fail "$p prints neither help nor a usage line"
+  "$tmp/bin/$p" --help >"$tmp/$p.help" || fail "$p --help"
+  grep -q "^Usage: $p" "$tmp/$p.help" || fail "$p --help printed no usage"
+  "$tmp/bin/$p" --version >"$tmp/out" || fail "$p --version"
+  grep -qx "$p $version" "$tmp/out" || fail "$p --version printed $(cat "$tmp/out")"
   for option in $(grep -o -- '--[a-z][a-z-]*' "$tmp/$p.help" | sort -u); do
     grep -q -- "$option" "$tmp/$p.man" || fail "man1/$p.1 does not document $option"
   done
 done
 
 # The installed programs run from the prefix, with nothing more than the system's packages.
-case " $programs " in
-  *" cash5-data "*)
-    "$tmp/bin/cash5-data" --help >"$tmp/out" || fail "cash5-data --help"
-    grep -q '^Usage: cash5-data' "$tmp/out" || fail "cash5-data --help printed no usage"
-    "$tmp/bin/cash5-data" --version >"$tmp/out" || fail "cash5-data --version"
-    grep -qx "cash5-data $version" "$tmp/out" || fail "cash5-data --version printed $(cat "$tmp/out")"
-    "$tmp/bin/cash5-data" --data-dir "$tmp/data" list --last 1 >"$tmp/out" || fail "cash5-data list"
-    grep -qx ' 1593  Wed 1997-02-26   2  3  5  9 28' "$tmp/out" || fail "cash5-data list: $(cat "$tmp/out")"
-    ;;
-esac
-case " $programs " in
-  *" cash5 "*)
-    "$tmp/bin/cash5" --version >"$tmp/out" || fail "cash5 --version"
-    grep -q '^cash5' "$tmp/out" || fail "cash5 --version printed $(cat "$tmp/out")"
-    ;;
-esac
-case " $programs " in
-  *" cash5-replay "*)
-    echo "snap $tmp/main.png" | "$tmp/bin/cash5-replay" --data-dir "$tmp/data" --random-seed 1 - ||
-      fail "cash5-replay"
-    file "$tmp/main.png" | grep -q 'PNG image data, 640 x 480,' || fail "cash5-replay snap: $(file "$tmp/main.png")"
-    ;;
-esac
+"$tmp/bin/cash5-data" --data-dir "$tmp/data" list --last 1 >"$tmp/out" || fail "cash5-data list"
+grep -qx ' 1593  Wed 1997-02-26   2  3  5  9 28' "$tmp/out" || fail "cash5-data list: $(cat "$tmp/out")"
+echo "snap $tmp/main.png" | "$tmp/bin/cash5-replay" --data-dir "$tmp/data" --random-seed 1 - || fail "cash5-replay"
+file "$tmp/main.png" | grep -q 'PNG image data, 640 x 480,' || fail "cash5-replay snap: $(file "$tmp/main.png")"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installed tree: all checks passed ($programs)"

@@ -2,7 +2,7 @@
 
 std::vector<PatternMark> PatternMarks(const RecentDrawTable& recent, std::int16_t testedNumber) {
   std::vector<PatternMark> marks;
-  marks.reserve(kRecentCount * 5);
+  marks.reserve(static_cast<std::size_t>(kRecentCount) * 5);
   for (std::int16_t pos = 1; pos <= kRecentCount; ++pos) {
     for (const std::uint8_t v : recent[static_cast<std::size_t>(pos)]) {
       if (v == 0) continue;

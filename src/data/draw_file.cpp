@@ -22,7 +22,7 @@ using Csv::Quoted;
 constexpr std::string_view kTitleLine = "# Tesk 'Cash 5' Lottery Analyzer draw history";
 // Far above the longest valid file (28064 rows of at most 25 bytes); a
 // larger file is refused before it is read into memory.
-constexpr off_t kLargestFile = 16 * 1024 * 1024;
+constexpr off_t kLargestFile = off_t{16} * 1024 * 1024;
 
 struct Parser {
   std::string_view text;

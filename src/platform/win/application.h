@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,24 +8,32 @@
 
 #include "platform/backend/backend.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/win/compositor.h"
+#include "platform/win/input_router.h"
+#include "platform/win/menu_tracker.h"
+#include "platform/win/message_dispatcher.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/window_info.h"
+#include "platform/win/window_inspector.h"
+#include "platform/win/window_layer.h"
+#include "platform/win/window_stack.h"
 
 class Font;
-class TButton;
 class TDialog;
-class MenuTracker;
-struct MenuChoice;
 
-// The application object: owns the windows, composes the screen, keeps the
-// message queue and runs the message loop on a backend.
+// The application object, a facade over the window layer's parts: it owns
+// them (the window stack, the compositor, the message dispatcher, the input
+// router, the open menu and the inspector), makes windows, and runs the
+// message loop on a backend, the nested loop of a modal dialog included. Its
+// queries and messaging calls are those of the parts, here in one place for
+// the layers above.
 //
 // Input is routed by capture (a pressed button, a caption being dragged, an
 // open menu), then by the focus (keys), then by hit test (mouse). Commands go
 // first to the window with the keyboard focus (the owner of a focused button),
 // then up its parents; a command no window handles is dropped.
-class TApplication {
+class TApplication : private WindowLayer {
  public:
   explicit TApplication(std::string name);
   virtual ~TApplication();
@@ -40,7 +46,7 @@ class TApplication {
   virtual void InitMainWindow() {}
   void SetMainWindow(std::unique_ptr<TWindow> window);
   // Null before InitMainWindow and once the main window is destroyed.
-  TWindow* MainWindow() const { return mainWindow_; }
+  TWindow* MainWindow() const { return stack_.Main(); }
 
   // InitMainWindow, make and show the main window, handle what is pending.
   // False when the hook made no main window.
@@ -52,7 +58,7 @@ class TApplication {
   // included, until nothing is left; presents the screen if it changed.
   void PumpPending();
   // Whether the main window is still alive.
-  bool Running() const { return mainWindow_ != nullptr; }
+  bool Running() const { return stack_.Main() != nullptr; }
 
   // Creates and shows `window` above its owner and the owner's other pop-ups,
   // activates it and gives it the focus; the application owns it from now on.
@@ -67,122 +73,79 @@ class TApplication {
   // Dispatches `message` to `target` now, through its handler table: window
   // messages by number, kMsgControl by control id, kMsgCommand by command
   // number (routed by focus, see SendCommand). Returns whether it was handled.
-  bool SendMessage(TWindow& target, const Message& message);
+  bool SendMessage(TWindow& target, const Message& message) { return dispatcher_.Send(target, message); }
   // Queues `message` for `target`; handled in order by the loop.
-  void PostMessage(TWindow& target, const Message& message);
+  void PostMessage(TWindow& target, const Message& message) { dispatcher_.Post(target, message); }
   // Offers the command to the focused window (or the owner of the focused
   // button), then its parents; then, if `target` was not on that chain, to
   // `target` and its parents. The handler has run when this returns.
-  bool SendCommand(TWindow& target, int command);
+  bool SendCommand(TWindow& target, int command) { return dispatcher_.SendCommand(target, command); }
 
   // One input event as the loop delivers it (for tests and drivers).
-  void DeliverInput(const InputEvent& event);
+  void DeliverInput(const InputEvent& event) { input_.Deliver(event); }
 
-  TWindow* Focus() const { return focus_; }
-  void SetFocus(TWindow* window);
+  TWindow* Focus() const { return stack_.Focus(); }
+  void SetFocus(TWindow* window) { stack_.SetFocus(window); }
   // The window with the active caption (a dialog while one is shown), or null.
-  TWindow* ActivatedWindow() const { return active_; }
+  TWindow* ActivatedWindow() const { return stack_.Active(); }
   // The topmost shown window that takes input: an open dialog, else the
   // topmost enabled pop-up; what the replay driver's "active window" means.
-  TWindow* ActiveWindow() const;
+  TWindow* ActiveWindow() const { return stack_.TopmostTakingInput(); }
   // A pop-up window (or dialog) under a screen point, or null.
-  TWindow* WindowAt(Point screen) const;
+  TWindow* WindowAt(Point screen) const { return stack_.WindowAt(screen); }
 
   // --- queries ---
   // The windows bottom to top (dialogs not included).
-  std::vector<WindowInfo> Windows() const;
-  std::optional<DialogInfo> OpenDialog() const;
-  TDialog* CurrentDialog() const;
+  std::vector<WindowInfo> Windows() const { return inspector_.Windows(); }
+  std::optional<DialogInfo> OpenDialog() const { return inspector_.OpenDialog(); }
+  TDialog* CurrentDialog() const { return stack_.CurrentDialog(); }
   // The screen, composed: desktop, windows in z-order, an open menu on top.
   const Bitmap& Screen();
   // A window's client area as shown (its buttons included, other windows not).
   Bitmap ClientPixels(const TWindow& window);
   // Whether a menu drop-down is open.
-  bool MenuOpen() const;
+  bool MenuOpen() const { return inspector_.MenuOpen(); }
   // Where the menu's items are on the screen (for drivers that click them):
   // the bar title of popup `popup`, and the item at `path` (indexes from the
   // popup down) as it would be shown with its popups open.
-  std::optional<Rect> MenuBarItemRect(const TWindow& window, int popup) const;
-  std::optional<Rect> MenuItemRect(const TWindow& window, int popup, const std::vector<int>& path) const;
+  std::optional<Rect> MenuBarItemRect(const TWindow& window, int popup) const {
+    return inspector_.MenuBarItemRect(window, popup);
+  }
+  std::optional<Rect> MenuItemRect(const TWindow& window, int popup, const std::vector<int>& path) const {
+    return inspector_.MenuItemRect(window, popup, path);
+  }
 
   // Bitmaps by name (without regard to case), e.g. the icon a dialog shows.
-  void RegisterBitmap(std::string name, Bitmap bitmap);
-  const Bitmap* FindBitmap(std::string_view name) const;
+  void RegisterBitmap(std::string name, Bitmap bitmap) {
+    compositor_.RegisterBitmap(std::move(name), std::move(bitmap));
+  }
+  const Bitmap* FindBitmap(std::string_view name) const { return compositor_.FindBitmap(name); }
   // The icon shown for a minimized window (none: a plain box).
-  void SetWindowIcon(std::string_view bitmapName) { iconName_ = bitmapName; }
-  void SetDesktopColor(Rgb color);
+  void SetWindowIcon(std::string_view bitmapName) { compositor_.SetWindowIcon(bitmapName); }
+  void SetDesktopColor(Rgb color) { compositor_.SetDesktopColor(color); }
   const Font& SystemFont() const;
 
  private:
-  friend class TWindow;
-  friend class TDialog;
-  friend class ClientDC;
+  // What windows ask of the application that made them.
+  void Create(TWindow& window) override;
+  void DestroyWindow(TWindow& window) override;
+  void EnabledChanged(TWindow& window) override { input_.EnabledChanged(window); }
+  void MarkScreenDirty() override { compositor_.MarkScreenDirty(); }
+  int RunModal(TDialog& dialog) override;
+  void EnterHandler() override { dispatcher_.EnterHandler(); }
+  void LeaveHandler() override { dispatcher_.LeaveHandler(); }
 
-  struct Drag {
-    TWindow* window = nullptr;
-    Point grab{};  // the pointer's offset from the window's top-left corner
-  };
-
-  void Create(TWindow& window);
-  void DestroyWindow(TWindow& window);
-  void EnabledChanged(TWindow& window);
-  int RunModal(TDialog& dialog);
-  void MarkScreenDirty() { screenDirty_ = true; }
-
-  bool IsOwnedBy(const TWindow& window, const TWindow& owner) const;
-  bool IsHidden(const TWindow& window) const;  // minimized, or owned by a minimized window
-  bool TakesInput(const TWindow& window) const;
-  static TWindow* TopLevel(TWindow& window);  // a button's owner, else the window
-  void Raise(TWindow& window);
-  void Activate(TWindow* window);
-  void ActivateTopmost();
-  std::size_t ZIndex(const TWindow& window) const;
-  void InvalidateBelow(std::size_t index, const Rect& screenArea);
-  void MoveWindowTo(TWindow& window, Point topLeft);
-  void CollectGarbage();
-
-  bool HandleOneMessage();
-  bool PaintOne();
-  void PaintWindow(TWindow& window);
-  void RefreshFrame(TWindow& window);
-  void ComposeIfNeeded();
-  Rect IconSlot(int slot) const;
-  void DrawIcon(TWindow& window, int slot);
-
-  void MousePress(Point p);
-  void MouseMove(Point p);
-  void MouseRelease(Point p);
-  void KeyDown(const InputEvent& e);
-  TButton* ButtonAt(TWindow& window, Point client) const;
-  void Click(TButton& button);
-  void MoveFocus(TWindow& owner, bool backwards);
-  void CloseByUser(TWindow& window);
-  void Minimize(TWindow& window, bool minimized);
-  void OpenSystemMenu(TWindow& window, bool keyboard);
-  void SystemCommand(TWindow& window, int command);
-  void ApplyChoice(const std::optional<MenuChoice>& choice);
-  std::vector<Rect> ScreenTitles(const TWindow& window) const;
+  // Every part forgets a destroyed window.
+  void Forget(TWindow& window);
+  void ComposeScreen();
 
   std::string name_;
   Backend* backend_ = nullptr;
-  std::vector<std::unique_ptr<TWindow>> owned_;      // every window the application owns
-  std::vector<TWindow*> zOrder_;                     // shown pop-ups and dialogs, bottom to top
-  std::vector<std::unique_ptr<TWindow>> graveyard_;  // destroyed, freed once no handler runs
-  std::vector<TDialog*> dialogs_;                    // running modal dialogs, innermost last
   std::unique_ptr<TWindow> pendingMain_;
-  TWindow* mainWindow_ = nullptr;
-  TWindow* focus_ = nullptr;
-  TWindow* active_ = nullptr;
-  TButton* captured_ = nullptr;  // the push button held down by the mouse
-  Drag drag_;
-  std::unique_ptr<MenuTracker> menus_;
-  std::deque<std::pair<TWindow*, Message>> queue_;
-  int dispatchDepth_ = 0;  // handlers and paints running
-  bool mouseDown_ = false;
-  std::map<std::string, Bitmap, std::less<>> bitmaps_;  // keyed by upper-case name
-  std::string iconName_;
-  Rgb desktop_{0, 128, 128};
-  Bitmap screen_{640, 480};
-  bool screenDirty_ = true;
-  bool presentNeeded_ = true;
+  MenuTracker menus_;
+  Compositor compositor_;
+  WindowStack stack_{compositor_};
+  MessageDispatcher dispatcher_{stack_, compositor_};
+  InputRouter input_{stack_, dispatcher_, compositor_, menus_};
+  WindowInspector inspector_{stack_, menus_};
 };

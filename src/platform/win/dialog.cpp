@@ -6,7 +6,9 @@
 #include "platform/gfx/font.h"
 #include "platform/win/application.h"
 #include "platform/win/button.h"
+#include "platform/win/screen_size.h"
 #include "platform/win/system_colors.h"
+#include "platform/win/window_layer.h"
 
 namespace {
 
@@ -24,9 +26,6 @@ bool IsText(const DialogItemResource& item) {
 Rect ItemRect(const DialogItemResource& item) {
   return {item.x * kUnit, item.y * kUnit, (item.x + item.width) * kUnit, (item.y + item.height) * kUnit};
 }
-
-constexpr int kDialogScreenWidth = 640;
-constexpr int kDialogScreenHeight = 480;
 
 }  // namespace
 
@@ -105,12 +104,12 @@ int TDialog::Execute() {
   // An owner dragged partly off the screen would take the dialog with it, out
   // of reach of the mouse: the dialog comes up whole on the screen instead.
   const Rect size = WindowRect();
-  SetPosition(std::clamp(client.x - kFrameEdge, 0, std::max(0, kDialogScreenWidth - size.Width())),
-              std::clamp(client.y - kFrameEdge - kCaptionHeight, 0,
-                         std::max(0, kDialogScreenHeight - size.Height())));
+  SetPosition(
+      std::clamp(client.x - kFrameEdge, 0, std::max(0, kScreenWidth - size.Width())),
+      std::clamp(client.y - kFrameEdge - kCaptionHeight, 0, std::max(0, kScreenHeight - size.Height())));
   ended_ = false;
   result_ = kIdCancel;
-  return owner->App().RunModal(*this);
+  return owner->LayerState().layer->RunModal(*this);
 }
 
 void TDialog::EndDialog(int result) {

@@ -29,9 +29,11 @@ class TDialog : public TWindow {
   const DialogTemplate& Template() const { return template_; }
   std::vector<std::string> Texts() const;
 
- private:
-  friend class TApplication;
+  // Whether EndDialog was called since Execute began, and with what.
+  bool Ended() const { return ended_; }
+  int Result() const { return result_; }
 
+ private:
   DialogTemplate template_;
   bool ended_ = false;
   int result_ = kIdCancel;

@@ -6,6 +6,7 @@
 #include "platform/win/application.h"
 #include "platform/win/button.h"
 #include "platform/win/nonclient.h"
+#include "platform/win/window_layer.h"
 
 const HandlerTable TWindow::kHandlers{};
 
@@ -30,7 +31,7 @@ void TWindow::SetMenu(const MenuResource& resource) {
 
 void TWindow::SetMenu(Menu menu) {
   menu_ = std::move(menu);
-  frameDirty_ = true;
+  state_.frameDirty = true;
   // The client area moves below the new menu bar: all of it is painted anew.
   if (IsCreated()) Invalidate(true);
 }
@@ -40,25 +41,25 @@ TButton& TWindow::AddButton(int id, std::string text, int x, int y, int width, i
       std::make_unique<TButton>(this, id, std::move(text), Rect{x, y, x + width, y + height}, isDefault);
   TButton& b = *button;
   buttons_.push_back(std::move(button));
-  if (IsCreated()) app_->Create(b);
+  if (IsCreated()) state_.layer->Create(b);
   return b;
 }
 
 TButton* TWindow::FindButton(int id) const {
   for (const auto& b : buttons_)
-    if (b->Id() == id && !b->destroyed_) return b.get();
+    if (b->Id() == id && !b->state_.destroyed) return b.get();
   return nullptr;
 }
 
 void TWindow::SetCaption(std::string caption) {
   caption_ = std::move(caption);
-  frameDirty_ = true;
-  if (IsCreated()) app_->MarkScreenDirty();
+  state_.frameDirty = true;
+  if (IsCreated()) state_.layer->MarkScreenDirty();
 }
 
 TApplication& TWindow::App() const {
-  if (app_ == nullptr) throw std::logic_error("window \"" + caption_ + "\" used before it was made");
-  return *app_;
+  if (state_.app == nullptr) throw std::logic_error("window \"" + caption_ + "\" used before it was made");
+  return *state_.app;
 }
 
 Rect TWindow::WindowRect() const {
@@ -96,13 +97,14 @@ Point TWindow::ScreenToClient(Point p) const {
 void TWindow::InvalidateRect(const Rect& r, bool erase) {
   Rect clipped = r.Intersect(ClientRect());
   if (clipped.Empty()) return;
-  if (invalid_.Empty()) {
-    invalid_ = clipped;
+  Rect& invalid = state_.invalid;
+  if (invalid.Empty()) {
+    invalid = clipped;
   } else {
-    invalid_ = {std::min(invalid_.left, clipped.left), std::min(invalid_.top, clipped.top),
-                std::max(invalid_.right, clipped.right), std::max(invalid_.bottom, clipped.bottom)};
+    invalid = {std::min(invalid.left, clipped.left), std::min(invalid.top, clipped.top),
+               std::max(invalid.right, clipped.right), std::max(invalid.bottom, clipped.bottom)};
   }
-  eraseInvalid_ = eraseInvalid_ || erase;
+  state_.eraseInvalid = state_.eraseInvalid || erase;
 }
 
 ClientDC TWindow::GetClientDC() {
@@ -111,7 +113,7 @@ ClientDC TWindow::GetClientDC() {
   if (!(style_ & kStyleChild)) {
     area = LayoutFrame(style_, bounds_.Width(), bounds_.Height(), !menu_.Empty()).client;
   }
-  return ClientDC(*this, DeviceContext(pixels_, area, app.SystemFont()));
+  return ClientDC(*this, DeviceContext(state_.pixels, area, app.SystemFont()));
 }
 
 void TWindow::CloseWindow() {
@@ -120,25 +122,26 @@ void TWindow::CloseWindow() {
 }
 
 void TWindow::Destroy() {
-  if (IsCreated()) app_->DestroyWindow(*this);
+  if (IsCreated()) state_.layer->DestroyWindow(*this);
 }
 
 void TWindow::EnableWindow(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
-  if (IsCreated()) app_->EnabledChanged(*this);
+  if (state_.enabled == enabled) return;
+  state_.enabled = enabled;
+  if (IsCreated()) state_.layer->EnabledChanged(*this);
 }
 
 bool TWindow::Dispatch(HandlerKind kind, int number, const Message& message) {
   const HandlerEntry* entry = Handlers().Find(kind, number);
   if (entry == nullptr) return false;
-  if (app_ != nullptr) ++app_->dispatchDepth_;
+  WindowLayer* layer = state_.layer;
+  if (layer != nullptr) layer->EnterHandler();
   struct Leave {
-    TApplication* app;
+    WindowLayer* layer;
     ~Leave() {
-      if (app != nullptr) --app->dispatchDepth_;
+      if (layer != nullptr) layer->LeaveHandler();
     }
-  } leave{app_};
+  } leave{layer};
   (this->*(entry->handler))(message);
   return true;
 }
@@ -148,5 +151,5 @@ ClientDC::ClientDC(ClientDC&& other) noexcept : window_(other.window_), dc_(othe
 }
 
 ClientDC::~ClientDC() {
-  if (window_ != nullptr && window_->IsCreated()) window_->App().MarkScreenDirty();
+  if (window_ != nullptr && window_->IsCreated()) window_->LayerState().layer->MarkScreenDirty();
 }

@@ -9,6 +9,7 @@
 #include "platform/gfx/device_context.h"
 #include "platform/win/handler_table.h"
 #include "platform/win/menu.h"
+#include "platform/win/window_state.h"
 
 class TApplication;
 class TButton;
@@ -85,7 +86,7 @@ class TWindow {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
   // Made and not yet destroyed.
-  bool IsCreated() const { return app_ != nullptr && !destroyed_; }
+  bool IsCreated() const { return state_.app != nullptr && !state_.destroyed; }
   // The application that made the window (only valid once made).
   TApplication& App() const;
 
@@ -112,17 +113,19 @@ class TWindow {
   // window, then its buttons. The main window's destruction ends the loop.
   void Destroy();
   void EnableWindow(bool enabled);
-  bool IsEnabled() const { return enabled_; }
-  bool IsMinimized() const { return minimized_; }
+  bool IsEnabled() const { return state_.enabled; }
+  bool IsMinimized() const { return state_.minimized; }
 
   // Calls the handler for (kind, number) from this window's table chain with
   // `message`; returns whether there was one.
   bool Dispatch(HandlerKind kind, int number, const Message& message);
 
- private:
-  friend class TApplication;
-  friend class ClientDC;
+  // What the window layer keeps about this window (see WindowState): for the
+  // layer's own parts only, never for code above it.
+  WindowState& LayerState() { return state_; }
+  const WindowState& LayerState() const { return state_; }
 
+ private:
   TWindow* parent_;
   std::string caption_;
   std::uint32_t style_ = kStylePopup | kStyleVisible | kStyleCaption;
@@ -130,18 +133,7 @@ class TWindow {
   Rgb background_ = kClassBackground;
   Menu menu_;
   std::vector<std::unique_ptr<TButton>> buttons_;
-
-  // Kept by the application.
-  TApplication* app_ = nullptr;
-  bool destroyed_ = false;
-  bool enabled_ = true;
-  bool minimized_ = false;
-  Bitmap pixels_;  // the whole window, frame included
-  Rect invalid_{};
-  bool eraseInvalid_ = false;
-  bool frameDirty_ = true;
-  unsigned menuRevision_ = ~0u;
-  TWindow* savedFocus_ = nullptr;  // the focus to give back when the window is activated again
+  WindowState state_;
 };
 
 // A device context over a window's client area, released on destruction.

@@ -1,0 +1,166 @@
+#include "platform/win/compositor.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "platform/gfx/font.h"
+#include "platform/win/button.h"
+#include "platform/win/menu_tracker.h"
+#include "platform/win/nonclient.h"
+#include "platform/win/screen_size.h"
+#include "platform/win/system_colors.h"
+#include "platform/win/window.h"
+#include "platform/win/window_geometry.h"
+#include "platform/win/window_tree.h"
+
+namespace {
+
+// A minimized window is an icon in a slot along the bottom of the desktop.
+constexpr int kIconSlotWidth = 80;
+constexpr int kIconSize = 32;
+constexpr int kIconTop = kScreenHeight - 60;
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Copies `src` with its top-left corner at `at` into `dst`, inside `clip` only.
+void CopyClipped(Bitmap& dst, const Bitmap& src, Point at, const Rect& clip) {
+  Rect r = Rect{at.x, at.y, at.x + src.Width(), at.y + src.Height()}.Intersect(clip).Intersect(
+      {0, 0, dst.Width(), dst.Height()});
+  if (r.Empty()) return;
+  for (int y = r.top; y < r.bottom; ++y) {
+    const Rgb* from =
+        src.Pixels().data() + static_cast<std::size_t>(y - at.y) * src.Width() + (r.left - at.x);
+    Rgb* to = dst.Pixels().data() + static_cast<std::size_t>(y) * dst.Width() + r.left;
+    std::memcpy(to, from, sizeof(Rgb) * static_cast<std::size_t>(r.Width()));
+  }
+}
+
+bool IsShownButton(const TWindow& button) {
+  return button.IsCreated() && (button.Style() & kStyleVisible);
+}
+
+}  // namespace
+
+void Compositor::CreateBacking(TWindow& window) {
+  WindowState& s = window.LayerState();
+  Rect r = window.WindowRect();
+  s.pixels = Bitmap(r.Width(), r.Height(), window.Background());
+  s.frameDirty = true;
+  s.invalid = {};
+}
+
+void Compositor::PaintWindow(TWindow& window, bool active) {
+  WindowState& s = window.LayerState();
+  bool child = (window.Style() & kStyleChild) != 0;
+  if (!child) RefreshFrame(window, active);
+  Rect invalid = s.invalid;
+  bool erase = s.eraseInvalid;
+  s.invalid = {};
+  s.eraseInvalid = false;
+  Rect area = child ? Rect{0, 0, s.pixels.Width(), s.pixels.Height()} : FrameLayoutOf(window).client;
+  DeviceContext dc(s.pixels, area, Font::System());
+  if (erase) dc.FillRect(invalid, window.Background());
+  dc.IntersectClip(invalid);
+  window.Paint(dc, invalid);
+  MarkScreenDirty();
+}
+
+void Compositor::RefreshFrame(TWindow& window, bool active) {
+  WindowState& s = window.LayerState();
+  const Menu* menu = window.GetMenu();
+  unsigned revision = menu != nullptr ? menu->Revision() : 0;
+  if (!s.frameDirty && s.menuRevision == revision) return;
+  s.frameDirty = false;
+  s.menuRevision = revision;
+  DrawFrame(s.pixels, FrameLayoutOf(window), window.Style(), window.Caption(), menu, active, Font::System());
+  MarkScreenDirty();
+}
+
+void Compositor::Compose(const std::vector<TWindow*>& zOrder, const TWindow* active,
+                         const MenuTracker& menus) {
+  for (TWindow* w : zOrder) RefreshFrame(*w, w == active);
+  if (!screenDirty_) return;
+  screenDirty_ = false;
+  presentNeeded_ = true;
+  std::fill(screen_.Pixels().begin(), screen_.Pixels().end(), desktop_);
+  Rect all{0, 0, kScreenWidth, kScreenHeight};
+  int slot = 0;
+  for (const TWindow* w : zOrder) {
+    if (w->IsMinimized()) DrawIcon(*w, slot++);
+    if (IsHidden(*w)) continue;
+    Rect r = w->WindowRect();
+    CopyClipped(screen_, w->LayerState().pixels, {r.left, r.top}, all);
+    Rect client = w->ClientScreenRect();
+    for (const auto& b : w->Buttons()) {
+      if (!IsShownButton(*b)) continue;
+      Rect br = b->WindowRect();
+      CopyClipped(screen_, b->LayerState().pixels, {br.left, br.top}, client);
+    }
+  }
+  menus.Draw(screen_);
+}
+
+void Compositor::PresentIfChanged(Backend& backend) {
+  if (!presentNeeded_) return;
+  presentNeeded_ = false;
+  backend.Present(screen_);
+}
+
+Bitmap Compositor::ClientPixels(const TWindow& window, bool active) {
+  // The frame is only the window's look kept current, as a paint would.
+  if (!(window.Style() & kStyleChild)) RefreshFrame(const_cast<TWindow&>(window), active);
+  Rect c = FrameLayoutOf(window).client;
+  Bitmap out(c.Width(), c.Height());
+  Rect all{0, 0, c.Width(), c.Height()};
+  CopyClipped(out, window.LayerState().pixels, {-c.left, -c.top}, all);
+  for (const auto& b : window.Buttons()) {
+    if (!IsShownButton(*b)) continue;
+    CopyClipped(out, b->LayerState().pixels, {b->OwnerRect().left, b->OwnerRect().top}, all);
+  }
+  return out;
+}
+
+Rect Compositor::IconSlot(int slot) {
+  int x = 8 + slot * kIconSlotWidth;
+  return {x, kIconTop, x + kIconSlotWidth, kScreenHeight - 4};
+}
+
+void Compositor::DrawIcon(const TWindow& window, int slot) {
+  const Font& font = Font::System();
+  Rect r = IconSlot(slot);
+  DeviceContext dc(screen_, {0, 0, kScreenWidth, kScreenHeight}, font);
+  int x = r.left + (r.Width() - kIconSize) / 2;
+  if (const Bitmap* icon = FindBitmap(iconName_)) {
+    dc.CopyBitmap(x, r.top, *icon);
+  } else {
+    dc.FillRect({x, r.top, x + kIconSize, r.top + kIconSize}, kColorBlack);
+    dc.FillRect({x + 1, r.top + 1, x + kIconSize - 1, r.top + kIconSize - 1}, kColorWhite);
+  }
+  dc.SetBackgroundMode(BackgroundMode::Transparent);
+  dc.SetTextColor(kColorWhite);
+  // Centred under the icon, but kept on the screen: a long title next to the
+  // screen's edge would otherwise lose its first letters.
+  int tw = font.TextWidth(window.Caption());
+  int tx = std::max(2, std::min(r.left + (r.Width() - tw) / 2, kScreenWidth - 2 - tw));
+  dc.TextOut(tx, r.top + kIconSize + 2, window.Caption());
+}
+
+void Compositor::RegisterBitmap(std::string name, Bitmap bitmap) {
+  bitmaps_[Upper(name)] = std::move(bitmap);
+  MarkScreenDirty();
+}
+
+const Bitmap* Compositor::FindBitmap(std::string_view name) const {
+  auto it = bitmaps_.find(Upper(name));
+  return it == bitmaps_.end() ? nullptr : &it->second;
+}
+
+void Compositor::SetDesktopColor(Rgb color) {
+  desktop_ = color;
+  MarkScreenDirty();
+}

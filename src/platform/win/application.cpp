@@ -101,7 +101,8 @@ void TApplication::DestroyWindow(TWindow& window) {
   // Owned pop-ups go first; a dialog among them ends as cancelled.
   for (TWindow* w : stack_.OwnedPopups(window)) {
     if (auto* d = dynamic_cast<TDialog*>(w)) d->EndDialog(kIdCancel);
-    DestroyWindow(*w);
+    // The analyzer takes the failed cast above for a null w; the stack holds no null.
+    DestroyWindow(*w);  // NOLINT(clang-analyzer-core.NonNullParamChecker)
   }
   window.Dispatch(HandlerKind::Message, kMsgDestroy, Message{kMsgDestroy});
   for (const auto& b : window.Buttons()) {

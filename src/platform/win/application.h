@@ -116,8 +116,8 @@ class TApplication : private WindowLayer {
   }
 
   // Bitmaps by name (without regard to case), e.g. the icon a dialog shows.
-  void RegisterBitmap(std::string name, Bitmap bitmap) {
-    compositor_.RegisterBitmap(std::move(name), std::move(bitmap));
+  void RegisterBitmap(std::string_view name, Bitmap bitmap) {
+    compositor_.RegisterBitmap(name, std::move(bitmap));
   }
   const Bitmap* FindBitmap(std::string_view name) const { return compositor_.FindBitmap(name); }
   // The icon shown for a minimized window (none: a plain box).

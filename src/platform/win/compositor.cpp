@@ -150,7 +150,7 @@ void Compositor::DrawIcon(const TWindow& window, int slot) {
   dc.TextOut(tx, r.top + kIconSize + 2, window.Caption());
 }
 
-void Compositor::RegisterBitmap(std::string name, Bitmap bitmap) {
+void Compositor::RegisterBitmap(std::string_view name, Bitmap bitmap) {
   bitmaps_[Upper(name)] = std::move(bitmap);
   MarkScreenDirty();
 }

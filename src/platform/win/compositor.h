@@ -45,7 +45,7 @@ class Compositor {
   static Rect IconSlot(int slot);
 
   // Bitmaps by name (without regard to case).
-  void RegisterBitmap(std::string name, Bitmap bitmap);
+  void RegisterBitmap(std::string_view name, Bitmap bitmap);
   const Bitmap* FindBitmap(std::string_view name) const;
   // The registered bitmap shown for a minimized window (none: a plain box).
   void SetWindowIcon(std::string_view bitmapName) { iconName_ = bitmapName; }

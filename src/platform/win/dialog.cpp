@@ -163,8 +163,8 @@ std::vector<std::string> WrapText(std::string_view text, int width) {
       if (!any) {
         line = word;
         any = true;
-      } else if (font.TextWidth(line + " " + word) <= width) {
-        line += " " + word;
+      } else if (std::string longer = line; font.TextWidth(longer.append(" ").append(word)) <= width) {
+        line = std::move(longer);
       } else {
         lines.push_back(line);
         line = word;

@@ -83,7 +83,9 @@ PopupLayout LayoutSubPopup(const std::vector<MenuItem>& items, const PopupLayout
   const Rect& item = parent.itemRects[static_cast<std::size_t>(index)];
   PopupLayout p = Place(items, {parent.rect.right - 1, item.top - 1}, font);
   if (p.rect.right + kMenuShadow > screenWidth) {
-    p = Shifted(std::move(p), parent.rect.left + 1 - p.rect.right, 0);
+    // To the parent's left instead; the shift is read before p is handed on.
+    const int dx = parent.rect.left + 1 - p.rect.right;
+    p = Shifted(std::move(p), dx, 0);
   }
   return KeepOnScreen(std::move(p), screenWidth, screenHeight);
 }

@@ -14,6 +14,8 @@ std::vector<WindowInfo> WindowInspector::Windows() const {
   for (const TWindow* w : stack_.ZOrder()) {
     if (dynamic_cast<const TDialog*>(w) != nullptr) continue;
     WindowInfo info;
+    // The analyzer takes the failed cast above for a null w; the stack holds no null.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     info.caption = w->Caption();
     info.type = w->TypeName();
     info.rect = w->WindowRect();

@@ -6,7 +6,6 @@
 #include "canvas/canvas.h"
 #include "commands/command_ids.h"
 #include "pictures/date_selection_model.h"
-#include "pictures/date_selection_picture.h"
 #include "pictures/draw_entry_model.h"
 #include "pictures/draw_entry_picture.h"
 #include "pictures/patterns_picture.h"
@@ -57,7 +56,6 @@ const std::vector<HandlerEntry> TAnalyzerWindow::kEntries = [] {
   add(command, Cm::kGoBackFirst, Cm::kGoBackLast, Handle(&TAnalyzerWindow::Navigate));
   add(command, Cm::kGoForwardFirst, Cm::kGoForwardLast, Handle(&TAnalyzerWindow::Navigate));
   add(command, Cm::kNumberToTestFirst, Cm::kNumberToTestLast, Handle(&TAnalyzerWindow::NumberToTest));
-  add(command, Cm::kRedrawDateArea, Cm::kRedrawDateArea, Handle(&TAnalyzerWindow::RedrawDateArea));
   add(command, Cm::kRedrawPattern, Cm::kRedrawPattern, Handle(&TAnalyzerWindow::RedrawPatternCommand));
   add(command, Cm::kRedrawSkipTable, Cm::kRedrawSkipTable, Handle(&TAnalyzerWindow::RedrawSkipTableCommand));
   add(command, Cm::kToggleEntry, Cm::kToggleEntry, Handle(&TAnalyzerWindow::ToggleEntry));
@@ -66,9 +64,9 @@ const std::vector<HandlerEntry> TAnalyzerWindow::kEntries = [] {
 
 const HandlerTable TAnalyzerWindow::kHandlers{&TMainWindow::kHandlers, kEntries};
 
-TAnalyzerWindow::TAnalyzerWindow(TWindow* parent, std::string caption, std::int16_t viewState)
+TAnalyzerWindow::TAnalyzerWindow(TWindow* parent, std::string caption, View view)
     : TMainWindow(parent, std::move(caption), FamilyWindow{}) {
-  Program().viewState = viewState;
+  Program().view = view;
 }
 
 void TAnalyzerWindow::SetCommonAttributes() {
@@ -101,11 +99,11 @@ void TAnalyzerWindow::PeriodButton(const Message& message) {
 
 void TAnalyzerWindow::FirstLevelExit(const Message&) {
   ProgramState& program = Program();
-  if (program.viewState > 10) return;
+  if (IsSecondLevel(program.view)) return;
   Menu* mainMenu = Parent()->GetMenu();
   mainMenu->Enable(Cm::kAbout, true);
   EnableItems(mainMenu, Cm::kMainHelpFirst, Cm::kMainHelpLast, true);
-  program.viewState = 0;
+  program.view = View::None;
   CloseWindow();
 }
 
@@ -113,18 +111,20 @@ void TAnalyzerWindow::SecondLevelExit(const Message&) {
   ProgramState& program = Program();
   Menu* parentMenu = Parent()->GetMenu();
   EnableGoItems(parentMenu, true);
-  switch (program.viewState) {
-    case 11:
-      program.viewState = 5;
+  switch (program.view) {
+    case View::FrequencyChart:
+      program.view = View::ChartDate;
       parentMenu->Enable(Cm::kHelpChartSelectDate, true);
       break;
-    case 12:
-      program.viewState = 8;
+    case View::TrendGraph:
+      program.view = View::GraphDate;
       parentMenu->Enable(Cm::kHelpGraphSelectDate, true);
       break;
-    case 13:
-      program.viewState = 7;
+    case View::DrawEntry:
+      program.view = View::EntryDate;
       parentMenu->Enable(Cm::kHelpEntrySelectDate, true);
+      break;
+    default:
       break;
   }
   CloseWindow();
@@ -155,7 +155,7 @@ void TAnalyzerWindow::TimePeriodCommand(const Message& message) {
 // The Skipping Habit Table redraws its table in place; every other window
 // repaints its picture area.
 void TAnalyzerWindow::SelectionRedraw() {
-  if (Program().viewState == 9)
+  if (Program().view == View::SkippingHabit)
     SendPrivateCommand(Cm::kRedrawSkipTable);
   else
     InvalidatePicture();
@@ -169,41 +169,34 @@ void TAnalyzerWindow::GenerateRandomNumbers(const Message&) {
 void TAnalyzerWindow::OpenSecondLevel(const Message&) {
   ProgramState& program = Program();
   Menu* menu = GetMenu();
-  switch (program.viewState) {
-    case 5:
+  switch (program.view) {
+    case View::ChartDate:
       menu->Enable(Cm::kHelpChartSelectDate, false);
       EnableGoItems(menu, false);
       App().MakeWindow(std::make_unique<TFrequencyChartWindow>(this, "Frequency Chart"));
       break;
-    case 7:
+    case View::EntryDate:
       menu->Enable(Cm::kHelpEntrySelectDate, false);
       App().MakeWindow(std::make_unique<TDrawEntryWindow>(this, "Enter New Data"));
       break;
-    case 8:
+    case View::GraphDate:
       menu->Enable(Cm::kHelpGraphSelectDate, false);
       EnableGoItems(menu, false);
       App().MakeWindow(std::make_unique<TTrendGraphWindow>(this, "Trend Graph"));
+      break;
+    default:
       break;
   }
 }
 
 void TAnalyzerWindow::Navigate(const Message& message) {
   ProgramState& program = Program();
-  const std::optional<DateWindowKind> kind = DateWindowKindOf(program.viewState);
-  if (program.viewState >= 11 || !kind) return;
+  const std::optional<DateWindowKind> kind = DateWindowKindOf(program.view);
+  if (IsSecondLevel(program.view) || !kind) return;
   const std::optional<DateCursor> moved = NavigateDateCursor(*kind, message.id, program.cursor);
   if (!moved) return;
   program.cursor = *moved;
   SendPrivateCommand(Cm::kRedrawDateArea);
-}
-
-void TAnalyzerWindow::RedrawDateArea(const Message&) {
-  ProgramState& program = Program();
-  ClientDC dc = GetClientDC();
-  Canvas canvas(*dc, CanvasKind::Redraw, Caption(), program.drawLog);
-  const SelectedDate selected = DrawDateArea(canvas, program.store, program.viewState, program.cursor);
-  program.selectedDateText = selected.selectedDateText;
-  program.selectedDateCaption = selected.selectedDateCaption;
 }
 
 void TAnalyzerWindow::RedrawPatternCommand(const Message&) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "windows/main_window.h"
+#include "windows/view.h"
 
 // The family of every analysis and date selection window. The family shares
 // one handler table: a button or menu command means the same thing in every
@@ -21,10 +22,10 @@ class TAnalyzerWindow : public TMainWindow {
   void InvalidatePicture();
 
  protected:
-  // Initialises the window with its parent and caption and sets ViewState to
-  // the window's code; the type's constructor then creates its buttons and
+  // Initialises the window with its parent and caption and makes `view` the
+  // open one; the type's constructor then creates its buttons and
   // sets the common attributes, its TimePeriod and its menu, in its order.
-  TAnalyzerWindow(TWindow* parent, std::string caption, std::int16_t viewState);
+  TAnalyzerWindow(TWindow* parent, std::string caption, View view);
 
   // A visible pop-up with a caption and thin border (no system menu, no
   // minimize, maximize or sizing box), at (0,0) on the screen, 640 by 480.
@@ -36,7 +37,6 @@ class TAnalyzerWindow : public TMainWindow {
 
   // The in-place redraws of the private commands, also run as the last step
   // of their windows' paints. Each draws on a device context of its own.
-  void RedrawDateArea(const Message& message);
   void RedrawPatternCommand(const Message& message);
   void RedrawSkipTableCommand(const Message& message);
   void ToggleEntry(const Message& message);

@@ -4,7 +4,7 @@
 #include "windows/resources.h"
 
 TChartDateWindow::TChartDateWindow(TWindow* parent, std::string caption)
-    : TDateWindow(parent, std::move(caption), DateWindowKind::Chart) {
+    : TDateWindow(parent, std::move(caption), View::ChartDate) {
   AddButton(Id::kOpenSecondLevel, "View Chart", 318, 310, 310, 60);
   AddButton(Id::kExit, "Exit", 318, 370, 310, 60);
   AddNavigationButtons();

@@ -12,7 +12,7 @@ const HandlerEntry TConjunctionAnalyzerWindow::kEntries[] = {
 const HandlerTable TConjunctionAnalyzerWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
 TConjunctionAnalyzerWindow::TConjunctionAnalyzerWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 3) {
+    : TAnalyzerWindow(parent, std::move(caption), View::ConjunctionAnalyzer) {
   AddPeriodButtons();
   SetCommonAttributes();
   Program().timePeriod = 1;

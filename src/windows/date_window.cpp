@@ -5,8 +5,13 @@
 #include "pictures/date_selection_picture.h"
 #include "windows/program_state.h"
 
-TDateWindow::TDateWindow(TWindow* parent, std::string caption, DateWindowKind kind)
-    : TAnalyzerWindow(parent, std::move(caption), static_cast<std::int16_t>(kind)), kind_(kind) {}
+const HandlerEntry TDateWindow::kEntries[] = {
+    {HandlerKind::Command, Cm::kRedrawDateArea, Handle(&TDateWindow::RedrawDateArea)},
+};
+const HandlerTable TDateWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
+
+TDateWindow::TDateWindow(TWindow* parent, std::string caption, View view)
+    : TAnalyzerWindow(parent, std::move(caption), view), kind_(*DateWindowKindOf(view)) {}
 
 void TDateWindow::AddNavigationButtons() {
   AddButton(Id::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
@@ -25,7 +30,16 @@ void TDateWindow::SetOpeningCursor() {
 void TDateWindow::Paint(DeviceContext& dc, const Rect&) {
   {
     Canvas canvas(dc, CanvasKind::Paint, Caption(), Program().drawLog);
-    PaintCalendar(canvas, Program().viewState);
+    PaintCalendar(canvas, kind_);
   }
   RedrawDateArea(Message::Command(Cm::kRedrawDateArea));
+}
+
+void TDateWindow::RedrawDateArea(const Message&) {
+  ProgramState& program = Program();
+  ClientDC dc = GetClientDC();
+  Canvas canvas(*dc, CanvasKind::Redraw, Caption(), program.drawLog);
+  const SelectedDate selected = DrawDateArea(canvas, program.store, kind_, program.cursor);
+  program.selectedDateText = selected.selectedDateText;
+  program.selectedDateCaption = selected.selectedDateCaption;
 }

@@ -15,7 +15,7 @@ const HandlerEntry TDrawEntryWindow::kEntries[] = {
 const HandlerTable TDrawEntryWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
 TDrawEntryWindow::TDrawEntryWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 13) {
+    : TAnalyzerWindow(parent, std::move(caption), View::DrawEntry) {
   SetCommonAttributes();
   AddButton(Id::kSaveNewData, "Save New Data and Exit", 353, 140, 279, 80);
   AddButton(Id::kSecondLevelExit, "Exit without Saving", 353, 356, 279, 80);

@@ -4,7 +4,7 @@
 #include "windows/resources.h"
 
 TEntryDateWindow::TEntryDateWindow(TWindow* parent, std::string caption)
-    : TDateWindow(parent, std::move(caption), DateWindowKind::Entry) {
+    : TDateWindow(parent, std::move(caption), View::EntryDate) {
   AddButton(Id::kOpenSecondLevel, "Enter/Change Data", 318, 310, 310, 60);
   AddButton(Id::kExit, "Exit", 318, 370, 310, 60);
   AddButton(Id::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);

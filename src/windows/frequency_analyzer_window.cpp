@@ -6,7 +6,7 @@
 #include "windows/resources.h"
 
 TFrequencyAnalyzerWindow::TFrequencyAnalyzerWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 1) {
+    : TAnalyzerWindow(parent, std::move(caption), View::FrequencyAnalyzer) {
   AddPeriodButtons();
   SetCommonAttributes();
   Program().timePeriod = 1;

@@ -7,7 +7,7 @@
 #include "windows/resources.h"
 
 TFrequencyChartWindow::TFrequencyChartWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 11) {
+    : TAnalyzerWindow(parent, std::move(caption), View::FrequencyChart) {
   SetCommonAttributes();
   AddButton(Id::kSecondLevelExit, "Exit", 403, 396, 230, 40);
   SetMenu(LoadMenuResource("menu_1"));

@@ -4,7 +4,7 @@
 #include "windows/resources.h"
 
 TGraphDateWindow::TGraphDateWindow(TWindow* parent, std::string caption)
-    : TDateWindow(parent, std::move(caption), DateWindowKind::Graph) {
+    : TDateWindow(parent, std::move(caption), View::GraphDate) {
   AddButton(Id::kOpenSecondLevel, "View Graph", 318, 310, 310, 60);
   AddButton(Id::kExit, "Exit", 318, 370, 310, 60);
   AddNavigationButtons();

@@ -119,7 +119,7 @@ TMainWindow::TMainWindow(TWindow* parent, std::string caption) : TWindow(parent,
   SetupWindowClass();
 
   ProgramState& program = Program();
-  program.viewState = 0;
+  program.view = View::None;
   DrawDataLoad load = LoadDrawData(program.dataFolder);
   program.store = std::move(load.store);
   loadError_ = std::move(load.error);
@@ -161,7 +161,7 @@ void TMainWindow::WmDestroy(const Message&) {
 }
 
 void TMainWindow::OpenWindowButton(const Message& message) {
-  if (Program().viewState != 0) return;
+  if (Program().view != View::None) return;
   Menu* menu = GetMenu();
   menu->Enable(Cm::kAbout, false);
   for (int command = Cm::kMainHelpFirst; command <= Cm::kMainHelpLast; ++command)
@@ -170,7 +170,7 @@ void TMainWindow::OpenWindowButton(const Message& message) {
 }
 
 void TMainWindow::ExitProgram(const Message&) {
-  if (Program().viewState == 0) CloseWindow();
+  if (Program().view == View::None) CloseWindow();
 }
 
 void TMainWindow::About(const Message& message) {

@@ -7,7 +7,7 @@
 #include "windows/resources.h"
 
 TOverdueChartWindow::TOverdueChartWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 4) {
+    : TAnalyzerWindow(parent, std::move(caption), View::OverdueChart) {
   AddButton(Id::kExit, "Exit", 7, 395, 625, 40);
   SetCommonAttributes();
   Program().timePeriod = 1;

@@ -13,7 +13,7 @@ const HandlerEntry TPatternsWindow::kEntries[] = {
 const HandlerTable TPatternsWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
 TPatternsWindow::TPatternsWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 6) {
+    : TAnalyzerWindow(parent, std::move(caption), View::Patterns) {
   Program().pendingClickY = -1;
   AddButton(Id::kExit, "Exit", 7, 395, 625, 40);
   SetCommonAttributes();

@@ -9,6 +9,7 @@
 #include "data/draw_numbers.h"
 #include "data/draw_store.h"
 #include "pictures/date_selection_model.h"
+#include "windows/view.h"
 
 class DrawLog;
 
@@ -23,7 +24,7 @@ struct EntryState {
 // The program-wide selection and data: they live for the whole run and carry
 // over from one window to the next; windows hold none of it.
 struct ProgramState {
-  std::int16_t viewState = 0;             // which window is open: 0 none, 1..10 first level, 11..13 second
+  View view = View::None;
   std::int16_t testedNumber = 1;          // 1..35
   std::int16_t timePeriod = 0;            // 1..6; 0 until a window that uses it opens
   std::int16_t pendingClickY = -1;        // Patterns: a click still to be applied, -1 none

@@ -7,7 +7,7 @@
 #include "windows/resources.h"
 
 TRandomGeneratorWindow::TRandomGeneratorWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 10) {
+    : TAnalyzerWindow(parent, std::move(caption), View::RandomGenerator) {
   SetCommonAttributes();
   AddButton(Id::kGenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50);
   AddButton(Id::kExit, "Exit", 417, 386, 215, 50);

@@ -7,7 +7,7 @@
 #include "windows/resources.h"
 
 TRegressionAnalyzerWindow::TRegressionAnalyzerWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 2) {
+    : TAnalyzerWindow(parent, std::move(caption), View::RegressionAnalyzer) {
   AddButton(Id::kNumberDown, "Number DOWN", 7, 395, 208, 40);
   AddButton(Id::kNumberUp, "Number UP", 215, 395, 208, 40);
   AddButton(Id::kExit, "Exit", 423, 395, 209, 40);

@@ -95,7 +95,7 @@ std::string JsonDialog(const std::optional<DialogInfo>& dialog) {
 
 std::string ReplayStateJson(const TApplication& app) {
   const ProgramState& program = Program();
-  std::string out = "{\"viewState\":" + std::to_string(program.viewState) +
+  std::string out = "{\"viewState\":" + std::to_string(static_cast<int>(program.view)) +
                     ",\"testedNumber\":" + std::to_string(program.testedNumber) +
                     ",\"timePeriod\":" + std::to_string(program.timePeriod) +
                     ",\"drawCursor\":" + std::to_string(program.cursor.drawCursor) +

@@ -7,7 +7,7 @@
 #include "windows/resources.h"
 
 TSkippingHabitWindow::TSkippingHabitWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 9) {
+    : TAnalyzerWindow(parent, std::move(caption), View::SkippingHabit) {
   AddButton(Id::kNumberDown, "Number DN", 7, 395, 208, 40);
   AddButton(Id::kNumberUp, "Number UP", 215, 395, 208, 40);
   AddButton(Id::kExit, "Exit", 423, 395, 209, 40);

@@ -7,7 +7,7 @@
 #include "windows/resources.h"
 
 TTrendGraphWindow::TTrendGraphWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 12) {
+    : TAnalyzerWindow(parent, std::move(caption), View::TrendGraph) {
   AddButton(Id::kNumberDown, "Number DN", 7, 395, 208, 40);
   AddButton(Id::kNumberUp, "Number UP", 215, 395, 208, 40);
   AddButton(Id::kSecondLevelExit, "Exit", 423, 395, 209, 40);

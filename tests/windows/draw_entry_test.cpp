@@ -24,7 +24,7 @@ void EnterNextDraw(Session& session, std::initializer_list<int> numbers) {
   session.Button(Id::kOneDrawAhead);
   ASSERT_EQ(Program().cursor.recentCursor, 313);
   session.Button(Id::kOpenSecondLevel);
-  ASSERT_EQ(Program().viewState, 13);
+  ASSERT_EQ(Program().view, View::DrawEntry);
   for (int n : numbers) PressNumber(session, n);
 }
 
@@ -46,7 +46,7 @@ TEST(DrawEntry, SavedDrawIsOnDiskAtOnceAndShownAfterARestart) {
     EXPECT_EQ(Program().entry.numbers, (DrawNumbers{2, 4, 9, 17, 35}));
     EXPECT_TRUE(Program().entry.valid);
     session.Button(Id::kSaveNewData);
-    EXPECT_EQ(Program().viewState, 7);
+    EXPECT_EQ(Program().view, View::EntryDate);
     EXPECT_EQ(Program().store.DrawCount(), 1594);
     EXPECT_EQ(Program().cursor.recentCursor, 312);
     EXPECT_EQ(Program().cursor.entryDrawCount, 1594);
@@ -69,7 +69,7 @@ TEST(DrawEntry, AnIncompleteDrawIsNotSaved) {
   EnterNextDraw(session, {1, 2, 3, 4});
   EXPECT_FALSE(Program().entry.valid);
   session.Button(Id::kSaveNewData);
-  EXPECT_EQ(Program().viewState, 13);
+  EXPECT_EQ(Program().view, View::DrawEntry);
   EXPECT_EQ(Program().store.DrawCount(), 1593);
   EXPECT_FALSE(std::filesystem::exists(session.DataDir() + "/draws.csv"));
 }
@@ -78,7 +78,7 @@ TEST(DrawEntry, ExitWithoutSavingChangesNothing) {
   Session session;
   EnterNextDraw(session, {1, 2, 3, 4, 5});
   session.Button(Id::kSecondLevelExit);
-  EXPECT_EQ(Program().viewState, 7);
+  EXPECT_EQ(Program().view, View::EntryDate);
   EXPECT_EQ(Program().store.DrawCount(), 1593);
   EXPECT_FALSE(std::filesystem::exists(session.DataDir() + "/draws.csv"));
 }
@@ -107,7 +107,7 @@ TEST(DrawEntry, AFailedSaveIsReportedAndTheDrawStaysCommittedForTheRun) {
     EXPECT_NE(all.find(dataDir), std::string::npos) << all;
     EXPECT_NE(all.find("in memory"), std::string::npos) << all;
     EXPECT_EQ(owner, "Enter New Data");
-    EXPECT_EQ(Program().viewState, 7);
+    EXPECT_EQ(Program().view, View::EntryDate);
     EXPECT_EQ(Program().store.DrawCount(), 1594);
     EXPECT_EQ(Program().store.HistoryDraw(1593), (DrawNumbers{5, 10, 15, 20, 25}));
   }

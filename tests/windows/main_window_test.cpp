@@ -15,7 +15,7 @@ namespace {
 
 TEST(MainWindow, StartsWithTheDataLoadedAndTheFirstRandomSet) {
   Session session;
-  EXPECT_EQ(Program().viewState, 0);
+  EXPECT_EQ(Program().view, View::None);
   EXPECT_EQ(Program().testedNumber, 1);
   EXPECT_EQ(Program().timePeriod, 0);
   EXPECT_EQ(Program().store.DrawCount(), 1593);

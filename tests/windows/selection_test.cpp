@@ -14,7 +14,7 @@ namespace {
 class TProbeWindow : public TAnalyzerWindow {
  public:
   TProbeWindow(TWindow* parent, std::vector<Rect>& paints)
-      : TAnalyzerWindow(parent, "Probe", 2), paints_(paints) {
+      : TAnalyzerWindow(parent, "Probe", View::RegressionAnalyzer), paints_(paints) {
     AddButton(Id::kNumberDown, "Number DOWN", 7, 395, 208, 40);
     SetCommonAttributes();
   }
@@ -45,15 +45,15 @@ TEST(Selection, NumberDownAndUpWrapInEveryWindowThatHasThem) {
   };
   const Case cases[] = {{1, Id::kNumberDown, 35}, {35, Id::kNumberUp, 1},  {17, Id::kNumberDown, 16},
                         {17, Id::kNumberUp, 18},  {2, Id::kNumberDown, 1}, {34, Id::kNumberUp, 35}};
-  for (int window : {2, 9, 12}) {
+  for (View window : {View::RegressionAnalyzer, View::SkippingHabit, View::TrendGraph}) {
     for (const Case& c : cases) {
       Session session;
-      if (window == 2) session.Button(Id::kRegressionAnalyses);
-      if (window == 9) session.Button(Id::kSkippingHabit);
-      if (window == 12) OpenTrendGraph(session);
+      if (window == View::RegressionAnalyzer) session.Button(Id::kRegressionAnalyses);
+      if (window == View::SkippingHabit) session.Button(Id::kSkippingHabit);
+      if (window == View::TrendGraph) OpenTrendGraph(session);
       Program().testedNumber = static_cast<std::int16_t>(c.from);
       session.Button(c.button);
-      EXPECT_EQ(Program().testedNumber, c.to) << "window " << window << " from " << c.from;
+      EXPECT_EQ(Program().testedNumber, c.to) << testing::PrintToString(window) << " from " << c.from;
     }
   }
 }

@@ -7,6 +7,10 @@
 
 #include "windows/program_state.h"
 
+void PrintTo(View view, std::ostream* out) {
+  *out << "View " << static_cast<int>(view);
+}
+
 std::string MakeTempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "cash5-ui-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";

@@ -8,6 +8,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/win/application.h"
 #include "windows/lotto_app.h"
+#include "windows/view.h"
 
 // One run of the program on the headless backend, inside the test, with a
 // data folder of its own (a fresh temporary folder unless one is given) and
@@ -48,6 +49,9 @@ class Session {
   DrawLog log_;
   std::unique_ptr<TLottoApp> app_;
 };
+
+// Views print as the number the state JSON shows.
+void PrintTo(View view, std::ostream* out);
 
 // A new empty temporary folder; removed by RemoveTree.
 std::string MakeTempDir();

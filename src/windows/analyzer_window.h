@@ -23,9 +23,12 @@ class TAnalyzerWindow : public TMainWindow {
 
  protected:
   // Initialises the window with its parent and caption and makes `view` the
-  // open one; the type's constructor then creates its buttons and
-  // sets the common attributes, its TimePeriod and its menu, in its order.
+  // open one; the type's constructor then creates its buttons and sets the
+  // common attributes, its TimePeriod and its menu, in its order.
   TAnalyzerWindow(TWindow* parent, std::string caption, View view);
+
+  // The view this window shows while it is the open one.
+  View OwnView() const { return view_; }
 
   // A visible pop-up with a caption and thin border (no system menu, no
   // minimize, maximize or sizing box), at (0,0) on the screen, 640 by 480.
@@ -35,14 +38,9 @@ class TAnalyzerWindow : public TMainWindow {
   // buttons and Exit.
   void AddPeriodButtons();
 
-  // The in-place redraws of the private commands, also run as the last step
-  // of their windows' paints. Each draws on a device context of its own.
-  void RedrawPatternCommand(const Message& message);
-  void RedrawSkipTableCommand(const Message& message);
-  void ToggleEntry(const Message& message);
-
-  // The second-level Exit: back to the date selection window below.
-  void SecondLevelExit(const Message& message);
+  // Shows a changed tested number or period: the picture area is repainted,
+  // unless the window type redraws its picture in place.
+  virtual void RedrawSelection();
 
   // Sends a private command to the main window, which hands it to the window
   // with the focus; its handler has run when this returns.
@@ -55,10 +53,9 @@ class TAnalyzerWindow : public TMainWindow {
   void NumberUp(const Message& message);
   void NumberToTest(const Message& message);
   void TimePeriodCommand(const Message& message);
-  void SelectionRedraw();
   void GenerateRandomNumbers(const Message& message);
-  void OpenSecondLevel(const Message& message);
-  void Navigate(const Message& message);
 
   static const std::vector<HandlerEntry> kEntries;
+
+  View view_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "windows/date_window.h"
@@ -10,4 +11,7 @@ class TChartDateWindow : public TDateWindow {
   TChartDateWindow(TWindow* parent, std::string caption);
 
   const char* TypeName() const override { return "TChartDateWindow"; }
+
+ private:
+  std::unique_ptr<TWindow> MakeSecondLevelWindow() override;
 };

@@ -3,15 +3,43 @@
 #include "canvas/canvas.h"
 #include "commands/command_ids.h"
 #include "pictures/date_selection_picture.h"
+#include "platform/win/application.h"
 #include "windows/program_state.h"
 
-const HandlerEntry TDateWindow::kEntries[] = {
-    {HandlerKind::Command, Cm::kRedrawDateArea, Handle(&TDateWindow::RedrawDateArea)},
-};
+namespace {
+
+// The items that could change the chosen draw.
+void EnableGoItems(Menu& menu, bool enabled) {
+  for (int command = Cm::kGoBackFirst; command <= Cm::kGoBackLast; ++command) menu.Enable(command, enabled);
+  for (int command = Cm::kGoForwardFirst; command <= Cm::kGoForwardLast; ++command)
+    menu.Enable(command, enabled);
+}
+
+}  // namespace
+
+const std::vector<HandlerEntry> TDateWindow::kEntries = [] {
+  std::vector<HandlerEntry> entries;
+  auto add = [&entries](HandlerKind kind, int first, int last, Handler handler) {
+    for (int number = first; number <= last; ++number) entries.push_back({kind, number, handler});
+  };
+  const HandlerKind control = HandlerKind::Control;
+  const HandlerKind command = HandlerKind::Command;
+  add(control, Id::kOpenSecondLevel, Id::kOpenSecondLevel, Handle(&TDateWindow::OpenSecondLevel));
+  add(control, Id::kOneDrawBack, Id::kLastEnteredDraw, Handle(&TDateWindow::Navigate));
+  add(command, Cm::kGoBackFirst, Cm::kGoBackLast, Handle(&TDateWindow::Navigate));
+  add(command, Cm::kGoForwardFirst, Cm::kGoForwardLast, Handle(&TDateWindow::Navigate));
+  add(command, Cm::kRedrawDateArea, Cm::kRedrawDateArea, Handle(&TDateWindow::RedrawDateArea));
+  return entries;
+}();
+
 const HandlerTable TDateWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
-TDateWindow::TDateWindow(TWindow* parent, std::string caption, View view)
-    : TAnalyzerWindow(parent, std::move(caption), view), kind_(*DateWindowKindOf(view)) {}
+TDateWindow::TDateWindow(TWindow* parent, std::string caption, View view, int selectDateHelp,
+                         bool greysGoItems)
+    : TAnalyzerWindow(parent, std::move(caption), view),
+      kind_(*DateWindowKindOf(view)),
+      selectDateHelp_(selectDateHelp),
+      greysGoItems_(greysGoItems) {}
 
 void TDateWindow::AddNavigationButtons() {
   AddButton(Id::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
@@ -33,6 +61,32 @@ void TDateWindow::Paint(DeviceContext& dc, const Rect&) {
     PaintCalendar(canvas, kind_);
   }
   RedrawDateArea(Message::Command(Cm::kRedrawDateArea));
+}
+
+// Only while this window is the open one: under its second-level window the
+// chosen draw stays as the second-level window shows it.
+void TDateWindow::OpenSecondLevel(const Message&) {
+  if (Program().view != OwnView()) return;
+  Menu* menu = GetMenu();
+  menu->Enable(selectDateHelp_, false);
+  if (greysGoItems_) EnableGoItems(*menu, false);
+  App().MakeWindow(MakeSecondLevelWindow());
+}
+
+void TDateWindow::SecondLevelClosed() {
+  Menu* menu = GetMenu();
+  EnableGoItems(*menu, true);
+  Program().view = OwnView();
+  menu->Enable(selectDateHelp_, true);
+}
+
+void TDateWindow::Navigate(const Message& message) {
+  ProgramState& program = Program();
+  if (program.view != OwnView()) return;
+  const std::optional<DateCursor> moved = NavigateDateCursor(kind_, message.id, program.cursor);
+  if (!moved) return;
+  program.cursor = *moved;
+  SendPrivateCommand(Cm::kRedrawDateArea);
 }
 
 void TDateWindow::RedrawDateArea(const Message&) {

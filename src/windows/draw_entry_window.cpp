@@ -11,11 +11,12 @@
 const HandlerEntry TDrawEntryWindow::kEntries[] = {
     {HandlerKind::Message, kMsgLButtonDown, Handle(&TDrawEntryWindow::LeftButtonDown)},
     {HandlerKind::Control, Id::kSaveNewData, Handle(&TDrawEntryWindow::SaveNewData)},
+    {HandlerKind::Command, Cm::kToggleEntry, Handle(&TDrawEntryWindow::ToggleEntry)},
 };
-const HandlerTable TDrawEntryWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
+const HandlerTable TDrawEntryWindow::kHandlers{&TSecondLevelWindow::kHandlers, kEntries};
 
-TDrawEntryWindow::TDrawEntryWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), View::DrawEntry) {
+TDrawEntryWindow::TDrawEntryWindow(TDateWindow& dateWindow, std::string caption)
+    : TSecondLevelWindow(dateWindow, std::move(caption), View::DrawEntry) {
   SetCommonAttributes();
   AddButton(Id::kSaveNewData, "Save New Data and Exit", 353, 140, 279, 80);
   AddButton(Id::kSecondLevelExit, "Exit without Saving", 353, 356, 279, 80);
@@ -34,6 +35,16 @@ void TDrawEntryWindow::Paint(DeviceContext& dc, const Rect&) {
     PaintDrawEntry(canvas, program.selectedDateText);
   }
   ToggleEntry(Message::Command(Cm::kToggleEntry));
+}
+
+void TDrawEntryWindow::ToggleEntry(const Message&) {
+  ProgramState& program = Program();
+  EntryState& entry = program.entry;
+  const EntryToggle toggle = ToggleEntryNumber(entry.numbers, EntryHitNumber(entry.clickX, entry.clickY));
+  entry.numbers = toggle.entryNumbers;
+  ClientDC dc = GetClientDC();
+  Canvas canvas(*dc, CanvasKind::Redraw, Caption(), program.drawLog);
+  entry.valid = DrawEntryToggle(canvas, toggle);
 }
 
 void TDrawEntryWindow::LeftButtonDown(const Message& message) {

@@ -1,10 +1,11 @@
 #include "windows/entry_date_window.h"
 
 #include "commands/command_ids.h"
+#include "windows/draw_entry_window.h"
 #include "windows/resources.h"
 
 TEntryDateWindow::TEntryDateWindow(TWindow* parent, std::string caption)
-    : TDateWindow(parent, std::move(caption), View::EntryDate) {
+    : TDateWindow(parent, std::move(caption), View::EntryDate, Cm::kHelpEntrySelectDate, false) {
   AddButton(Id::kOpenSecondLevel, "Enter/Change Data", 318, 310, 310, 60);
   AddButton(Id::kExit, "Exit", 318, 370, 310, 60);
   AddButton(Id::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
@@ -15,4 +16,8 @@ TEntryDateWindow::TEntryDateWindow(TWindow* parent, std::string caption)
   SetCommonAttributes();
   SetOpeningCursor();
   SetMenu(LoadMenuResource("menu7"));
+}
+
+std::unique_ptr<TWindow> TEntryDateWindow::MakeSecondLevelWindow() {
+  return std::make_unique<TDrawEntryWindow>(*this, "Enter New Data");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "windows/date_window.h"
@@ -11,4 +12,7 @@ class TEntryDateWindow : public TDateWindow {
   TEntryDateWindow(TWindow* parent, std::string caption);
 
   const char* TypeName() const override { return "TEntryDateWindow"; }
+
+ private:
+  std::unique_ptr<TWindow> MakeSecondLevelWindow() override;
 };

@@ -6,8 +6,8 @@
 #include "windows/program_state.h"
 #include "windows/resources.h"
 
-TFrequencyChartWindow::TFrequencyChartWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), View::FrequencyChart) {
+TFrequencyChartWindow::TFrequencyChartWindow(TDateWindow& dateWindow, std::string caption)
+    : TSecondLevelWindow(dateWindow, std::move(caption), View::FrequencyChart) {
   SetCommonAttributes();
   AddButton(Id::kSecondLevelExit, "Exit", 403, 396, 230, 40);
   SetMenu(LoadMenuResource("menu_1"));

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "windows/analyzer_window.h"
+#include "windows/second_level_window.h"
 
 // The Frequency Chart (ViewState 11, over the chart date window): counts from the first
 // draw to the chosen one.
-class TFrequencyChartWindow : public TAnalyzerWindow {
+class TFrequencyChartWindow : public TSecondLevelWindow {
  public:
-  TFrequencyChartWindow(TWindow* parent, std::string caption);
+  TFrequencyChartWindow(TDateWindow& dateWindow, std::string caption);
 
   const char* TypeName() const override { return "TFrequencyChartWindow"; }
   void Paint(DeviceContext& dc, const Rect& invalid) override;

@@ -1,6 +1,10 @@
 #include "windows/main_window.h"
 
+#include <iterator>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "analysis/random_generator.h"
 #include "canvas/canvas.h"
@@ -47,66 +51,67 @@ constexpr MainButton kMainButtons[] = {
     {Id::kExitProgram, "Exit Program", 259, 260, 120, 70},
 };
 
-std::unique_ptr<TWindow> MakeFirstLevelWindow(int buttonId, TWindow* parent) {
-  switch (buttonId) {
-    case Id::kFrequencyAnalyses:
-      return std::make_unique<TFrequencyAnalyzerWindow>(parent, "Frequency Analyzer");
-    case Id::kRegressionAnalyses:
-      return std::make_unique<TRegressionAnalyzerWindow>(parent, "Regression Analyzer");
-    case Id::kConjunctionAnalyses:
-      return std::make_unique<TConjunctionAnalyzerWindow>(parent, "Conjunction Analyzer");
-    case Id::kOverdueChart:
-      return std::make_unique<TOverdueChartWindow>(parent, "'OVERDUE' Chart");
-    case Id::kFrequencyChart:
-      return std::make_unique<TChartDateWindow>(parent, "Frequency Chart - Select Date");
-    case Id::kPatterns:
-      return std::make_unique<TPatternsWindow>(parent, "Patterns");
-    case Id::kEnterData:
-      return std::make_unique<TEntryDateWindow>(parent, "Enter New or Change Old Data - Select Date");
-    case Id::kArchives:
-      return std::make_unique<TGraphDateWindow>(parent, "Archives - Trend Graph Select Date");
-    case Id::kSkippingHabit:
-      return std::make_unique<TSkippingHabitWindow>(parent, "Skipping Habit Table");
-    case Id::kRandomGenerator:
-      return std::make_unique<TRandomGeneratorWindow>(parent, "Random Numbers Generator");
-  }
-  return nullptr;
+template <class Window>
+std::unique_ptr<TWindow> Make(TWindow* parent, std::string caption) {
+  return std::make_unique<Window>(parent, std::move(caption));
+}
+
+// The window each of the ten buttons opens, and its caption.
+struct FirstLevelWindow {
+  int buttonId;
+  const char* caption;
+  std::unique_ptr<TWindow> (*make)(TWindow* parent, std::string caption);
+};
+
+constexpr FirstLevelWindow kFirstLevelWindows[] = {
+    {Id::kFrequencyAnalyses, "Frequency Analyzer", Make<TFrequencyAnalyzerWindow>},
+    {Id::kRegressionAnalyses, "Regression Analyzer", Make<TRegressionAnalyzerWindow>},
+    {Id::kConjunctionAnalyses, "Conjunction Analyzer", Make<TConjunctionAnalyzerWindow>},
+    {Id::kOverdueChart, "'OVERDUE' Chart", Make<TOverdueChartWindow>},
+    {Id::kFrequencyChart, "Frequency Chart - Select Date", Make<TChartDateWindow>},
+    {Id::kPatterns, "Patterns", Make<TPatternsWindow>},
+    {Id::kEnterData, "Enter New or Change Old Data - Select Date", Make<TEntryDateWindow>},
+    {Id::kArchives, "Archives - Trend Graph Select Date", Make<TGraphDateWindow>},
+    {Id::kSkippingHabit, "Skipping Habit Table", Make<TSkippingHabitWindow>},
+    {Id::kRandomGenerator, "Random Numbers Generator", Make<TRandomGeneratorWindow>},
+};
+
+const FirstLevelWindow& FirstLevelWindowOf(int buttonId) {
+  for (const FirstLevelWindow& w : kFirstLevelWindows)
+    if (w.buttonId == buttonId) return w;
+  throw std::logic_error("no window opens from button " + std::to_string(buttonId));
 }
 
 }  // namespace
 
-const HandlerEntry TMainWindow::kEntries[] = {
-    {HandlerKind::Message, kMsgDestroy, Handle(&TMainWindow::WmDestroy)},
-    {HandlerKind::Control, Id::kFrequencyAnalyses, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kRegressionAnalyses, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kConjunctionAnalyses, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kOverdueChart, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kFrequencyChart, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kPatterns, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kEnterData, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kArchives, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kSkippingHabit, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kRandomGenerator, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kExitProgram, Handle(&TMainWindow::ExitProgram)},
-    {HandlerKind::Command, Cm::kAbout, Handle(&TMainWindow::About)},
-    {HandlerKind::Command, Cm::kReportLoadError, Handle(&TMainWindow::ReportLoadError)},
-    {HandlerKind::Command, Cm::kHelpFrequencyAnalyzer, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpRegressionAnalyzer, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpConjunctionAnalyzer, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpOverdueChart, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpFrequencyChart, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpPatterns, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpEnterData, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpArchives, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpSkippingHabit, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpRandomGenerator, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpChartSelectDate, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpChart, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpEntrySelectDate, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpEntry, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpGraphSelectDate, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpGraph, Handle(&TMainWindow::HelpCommand)},
-};
+const std::vector<HandlerEntry> TMainWindow::kEntries = [] {
+  std::vector<HandlerEntry> entries{{HandlerKind::Message, kMsgDestroy, Handle(&TMainWindow::WmDestroy)}};
+  for (const FirstLevelWindow& w : kFirstLevelWindows)
+    entries.push_back({HandlerKind::Control, w.buttonId, Handle(&TMainWindow::OpenWindowButton)});
+  const HandlerEntry rest[] = {
+      {HandlerKind::Control, Id::kExitProgram, Handle(&TMainWindow::ExitProgram)},
+      {HandlerKind::Command, Cm::kAbout, Handle(&TMainWindow::About)},
+      {HandlerKind::Command, Cm::kReportLoadError, Handle(&TMainWindow::ReportLoadError)},
+      {HandlerKind::Command, Cm::kHelpFrequencyAnalyzer, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpRegressionAnalyzer, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpConjunctionAnalyzer, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpOverdueChart, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpFrequencyChart, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpPatterns, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpEnterData, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpArchives, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpSkippingHabit, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpRandomGenerator, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpChartSelectDate, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpChart, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpEntrySelectDate, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpEntry, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpGraphSelectDate, Handle(&TMainWindow::HelpCommand)},
+      {HandlerKind::Command, Cm::kHelpGraph, Handle(&TMainWindow::HelpCommand)},
+  };
+  entries.insert(entries.end(), std::begin(rest), std::end(rest));
+  return entries;
+}();
 
 const HandlerTable TMainWindow::kHandlers{&TWindow::kHandlers, kEntries};
 
@@ -166,7 +171,8 @@ void TMainWindow::OpenWindowButton(const Message& message) {
   menu->Enable(Cm::kAbout, false);
   for (int command = Cm::kMainHelpFirst; command <= Cm::kMainHelpLast; ++command)
     menu->Enable(command, false);
-  App().MakeWindow(MakeFirstLevelWindow(message.id, this));
+  const FirstLevelWindow& window = FirstLevelWindowOf(message.id);
+  App().MakeWindow(window.make(this, window.caption));
 }
 
 void TMainWindow::ExitProgram(const Message&) {

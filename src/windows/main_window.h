@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/draw_file.h"
 #include "platform/gfx/bitmap.h"
@@ -48,7 +49,7 @@ class TMainWindow : public TWindow {
   // be read, at which line, why, and under which name it is kept.
   void ReportLoadError(const Message& message);
 
-  static const HandlerEntry kEntries[];
+  static const std::vector<HandlerEntry> kEntries;
 
   std::optional<Bitmap> logo_;  // "BITMAP_1"; the family never has one
   DrawFileError loadError_;

@@ -9,6 +9,7 @@
 
 const HandlerEntry TPatternsWindow::kEntries[] = {
     {HandlerKind::Message, kMsgLButtonDown, Handle(&TPatternsWindow::LeftButtonDown)},
+    {HandlerKind::Command, Cm::kRedrawPattern, Handle(&TPatternsWindow::RedrawPatternCommand)},
 };
 const HandlerTable TPatternsWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
@@ -27,6 +28,13 @@ void TPatternsWindow::Paint(DeviceContext& dc, const Rect&) {
     PaintPatternsStatic(canvas);
   }
   RedrawPatternCommand(Message::Command(Cm::kRedrawPattern));
+}
+
+void TPatternsWindow::RedrawPatternCommand(const Message&) {
+  ProgramState& program = Program();
+  ClientDC dc = GetClientDC();
+  Canvas canvas(*dc, CanvasKind::Redraw, Caption(), program.drawLog);
+  RedrawPattern(canvas, program.store.RecentDraws(), program.testedNumber, program.pendingClickY);
 }
 
 void TPatternsWindow::LeftButtonDown(const Message& message) {

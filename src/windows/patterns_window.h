@@ -16,6 +16,9 @@ class TPatternsWindow : public TAnalyzerWindow {
   void Paint(DeviceContext& dc, const Rect& invalid) override;
 
  private:
+  // The rows of the indicated number, drawn in place on a device context of
+  // its own; also the last step of the paint.
+  void RedrawPatternCommand(const Message& message);
   void LeftButtonDown(const Message& message);
 
   static const HandlerEntry kEntries[];

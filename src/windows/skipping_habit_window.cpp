@@ -6,6 +6,11 @@
 #include "windows/program_state.h"
 #include "windows/resources.h"
 
+const HandlerEntry TSkippingHabitWindow::kEntries[] = {
+    {HandlerKind::Command, Cm::kRedrawSkipTable, Handle(&TSkippingHabitWindow::RedrawSkipTableCommand)},
+};
+const HandlerTable TSkippingHabitWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
+
 TSkippingHabitWindow::TSkippingHabitWindow(TWindow* parent, std::string caption)
     : TAnalyzerWindow(parent, std::move(caption), View::SkippingHabit) {
   AddButton(Id::kNumberDown, "Number DN", 7, 395, 208, 40);
@@ -22,4 +27,15 @@ void TSkippingHabitWindow::Paint(DeviceContext& dc, const Rect&) {
     PaintSkippingHabitStatic(canvas);
   }
   RedrawSkipTableCommand(Message::Command(Cm::kRedrawSkipTable));
+}
+
+void TSkippingHabitWindow::RedrawSelection() {
+  SendPrivateCommand(Cm::kRedrawSkipTable);
+}
+
+void TSkippingHabitWindow::RedrawSkipTableCommand(const Message&) {
+  ProgramState& program = Program();
+  ClientDC dc = GetClientDC();
+  Canvas canvas(*dc, CanvasKind::Redraw, Caption(), program.drawLog);
+  RedrawSkipTable(canvas, program.store.DrawHistory(), program.testedNumber, program.timePeriod);
 }

@@ -6,8 +6,8 @@
 #include "windows/program_state.h"
 #include "windows/resources.h"
 
-TTrendGraphWindow::TTrendGraphWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), View::TrendGraph) {
+TTrendGraphWindow::TTrendGraphWindow(TDateWindow& dateWindow, std::string caption)
+    : TSecondLevelWindow(dateWindow, std::move(caption), View::TrendGraph) {
   AddButton(Id::kNumberDown, "Number DN", 7, 395, 208, 40);
   AddButton(Id::kNumberUp, "Number UP", 215, 395, 208, 40);
   AddButton(Id::kSecondLevelExit, "Exit", 423, 395, 209, 40);

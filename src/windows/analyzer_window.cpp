@@ -31,10 +31,10 @@ const std::vector<HandlerEntry> TAnalyzerWindow::kEntries = [] {
   return entries;
 }();
 
-const HandlerTable TAnalyzerWindow::kHandlers{&TMainWindow::kHandlers, kEntries};
+const HandlerTable TAnalyzerWindow::kHandlers{&TProgramWindow::kHandlers, kEntries};
 
 TAnalyzerWindow::TAnalyzerWindow(TWindow* parent, std::string caption, View view)
-    : TMainWindow(parent, std::move(caption), FamilyWindow{}), view_(view) {
+    : TProgramWindow(parent, std::move(caption)), view_(view) {
   Program().view = view;
 }
 

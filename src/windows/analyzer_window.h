@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "windows/main_window.h"
+#include "windows/program_window.h"
 #include "windows/view.h"
 
 // The family of every analysis and date selection window. The family shares
 // one handler table: a button or menu command means the same thing in every
 // window that has it. A window type adds its caption, buttons, menu and
 // paint, and at most a handler or two of its own.
-class TAnalyzerWindow : public TMainWindow {
+class TAnalyzerWindow : public TProgramWindow {
  public:
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }

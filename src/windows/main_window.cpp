@@ -17,7 +17,6 @@
 #include "windows/entry_date_window.h"
 #include "windows/frequency_analyzer_window.h"
 #include "windows/graph_date_window.h"
-#include "windows/help_dialogs.h"
 #include "windows/overdue_chart_window.h"
 #include "windows/patterns_window.h"
 #include "windows/program_state.h"
@@ -90,32 +89,15 @@ const std::vector<HandlerEntry> TMainWindow::kEntries = [] {
     entries.push_back({HandlerKind::Control, w.buttonId, Handle(&TMainWindow::OpenWindowButton)});
   const HandlerEntry rest[] = {
       {HandlerKind::Control, Id::kExitProgram, Handle(&TMainWindow::ExitProgram)},
-      {HandlerKind::Command, Cm::kAbout, Handle(&TMainWindow::About)},
       {HandlerKind::Command, Cm::kReportLoadError, Handle(&TMainWindow::ReportLoadError)},
-      {HandlerKind::Command, Cm::kHelpFrequencyAnalyzer, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpRegressionAnalyzer, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpConjunctionAnalyzer, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpOverdueChart, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpFrequencyChart, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpPatterns, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpEnterData, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpArchives, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpSkippingHabit, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpRandomGenerator, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpChartSelectDate, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpChart, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpEntrySelectDate, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpEntry, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpGraphSelectDate, Handle(&TMainWindow::HelpCommand)},
-      {HandlerKind::Command, Cm::kHelpGraph, Handle(&TMainWindow::HelpCommand)},
   };
   entries.insert(entries.end(), std::begin(rest), std::end(rest));
   return entries;
 }();
 
-const HandlerTable TMainWindow::kHandlers{&TWindow::kHandlers, kEntries};
+const HandlerTable TMainWindow::kHandlers{&TProgramWindow::kHandlers, kEntries};
 
-TMainWindow::TMainWindow(TWindow* parent, std::string caption) : TWindow(parent, std::move(caption)) {
+TMainWindow::TMainWindow(TWindow* parent, std::string caption) : TProgramWindow(parent, std::move(caption)) {
   for (const MainButton& b : kMainButtons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
   SetStyle(kMainWindowStyle);
   SetMenu(LoadMenuResource("menum"));
@@ -132,12 +114,8 @@ TMainWindow::TMainWindow(TWindow* parent, std::string caption) : TWindow(parent,
   program.testedNumber = 1;
 }
 
-TMainWindow::TMainWindow(TWindow* parent, std::string caption, FamilyWindow)
-    : TWindow(parent, std::move(caption)) {}
-
-// The class settings every window of the program shares: the light grey
-// background (the window layer's class default), the icon "TK"; the logo is
-// loaded here, once, by the main window.
+// The class settings of the main window: the light grey background (the
+// window layer's class default), the icon "TK"; the logo is loaded here, once.
 void TMainWindow::SetupWindowClass() {
   SetBackground(kClassBackground);
   logo_ = LoadBitmapResource("BITMAP_1");
@@ -177,12 +155,4 @@ void TMainWindow::OpenWindowButton(const Message& message) {
 
 void TMainWindow::ExitProgram(const Message&) {
   if (Program().view == View::None) CloseWindow();
-}
-
-void TMainWindow::About(const Message& message) {
-  RunHelpDialog(*this, message.id);
-}
-
-void TMainWindow::HelpCommand(const Message& message) {
-  RunHelpDialog(*this, message.id);
 }

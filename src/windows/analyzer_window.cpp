@@ -4,11 +4,11 @@
 #include "commands/command_ids.h"
 #include "platform/win/application.h"
 #include "windows/program_state.h"
+#include "windows/resources.h"
 
 namespace {
 
-// Visible pop-up with a caption and thin border.
-constexpr std::uint32_t kFamilyStyle = 0x90C00000u;
+constexpr std::uint32_t kFamilyStyle = kStylePopup | kStyleVisible | kStyleCaption;
 
 constexpr Rect kPictureArea{3, 3, 637, 394};
 
@@ -33,24 +33,16 @@ const std::vector<HandlerEntry> TAnalyzerWindow::kEntries = [] {
 
 const HandlerTable TAnalyzerWindow::kHandlers{&TProgramWindow::kHandlers, kEntries};
 
-TAnalyzerWindow::TAnalyzerWindow(TWindow* parent, std::string caption, View view)
-    : TProgramWindow(parent, std::move(caption)), view_(view) {
-  Program().view = view;
-}
-
-void TAnalyzerWindow::SetCommonAttributes() {
+TAnalyzerWindow::TAnalyzerWindow(TWindow* parent, const WindowRow& row)
+    : TProgramWindow(parent, row.caption), view_(row.view) {
+  ProgramState& program = Program();
+  program.view = row.view;
+  for (const ButtonRow& b : row.buttons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
   SetStyle(kFamilyStyle);
   SetPosition(0, 0);
   SetSize(640, 480);
-}
-
-void TAnalyzerWindow::AddPeriodButtons() {
-  AddButton(Id::kYear, "Year", 7, 395, 104, 40);
-  AddButton(Id::kSixMonths, "6 Months", 111, 395, 104, 40);
-  AddButton(Id::kThreeMonths, "3 Months", 215, 395, 104, 40);
-  AddButton(Id::kSixWeeks, "6 Weeks", 319, 395, 104, 40);
-  AddButton(Id::kThreeWeeks, "3 Weeks", 423, 395, 104, 40);
-  AddButton(Id::kExit, "Exit", 527, 395, 105, 40);
+  if (row.resetsPeriod) program.timePeriod = 1;
+  if (row.menu != nullptr) SetMenu(LoadMenuResource(row.menu));
 }
 
 void TAnalyzerWindow::InvalidatePicture() {

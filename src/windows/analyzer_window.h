@@ -1,42 +1,46 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "commands/command_ids.h"
 #include "windows/program_window.h"
 #include "windows/view.h"
+#include "windows/window_row.h"
 
 // The family of every analysis and date selection window. The family shares
 // one handler table: a button or menu command means the same thing in every
-// window that has it. A window type adds its caption, buttons, menu and
-// paint, and at most a handler or two of its own.
+// window that has it. A window type is its row (caption, menu, buttons,
+// period reset) and its paint, and at most a handler or two of its own.
 class TAnalyzerWindow : public TProgramWindow {
  public:
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }
   const char* TypeName() const override { return "TAnalyzerWindow"; }
 
+  // The five period buttons and Exit of the Frequency and Conjunction Analyzers.
+  static constexpr ButtonRow kPeriodButtons[] = {
+      {Id::kYear, "Year", 7, 395, 104, 40},
+      {Id::kSixMonths, "6 Months", 111, 395, 104, 40},
+      {Id::kThreeMonths, "3 Months", 215, 395, 104, 40},
+      {Id::kSixWeeks, "6 Weeks", 319, 395, 104, 40},
+      {Id::kThreeWeeks, "3 Weeks", 423, 395, 104, 40},
+      {Id::kExit, "Exit", 527, 395, 105, 40},
+  };
+
   // Marks the picture area (3,3)-(637,394) for painting, without erasing;
   // nothing below it (the buttons) is repainted.
   void InvalidatePicture();
 
  protected:
-  // Initialises the window with its parent and caption and makes `view` the
-  // open one; the type's constructor then creates its buttons and sets the
-  // common attributes, its TimePeriod and its menu, in its order.
-  TAnalyzerWindow(TWindow* parent, std::string caption, View view);
+  // The window of `row` with its parent, made the open one: its buttons, a
+  // visible pop-up with a caption and thin border (no system menu, no
+  // minimize, maximize or sizing box) at (0,0) on the screen, 640 by 480,
+  // TimePeriod and its menu.
+  TAnalyzerWindow(TWindow* parent, const WindowRow& row);
 
   // The view this window shows while it is the open one.
   View OwnView() const { return view_; }
-
-  // A visible pop-up with a caption and thin border (no system menu, no
-  // minimize, maximize or sizing box), at (0,0) on the screen, 640 by 480.
-  void SetCommonAttributes();
-
-  // The row of the Frequency and Conjunction Analyzers: the five period
-  // buttons and Exit.
-  void AddPeriodButtons();
 
   // Shows a changed tested number or period: the picture area is repainted,
   // unless the window type redraws its picture in place.

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "windows/date_window.h"
 
-// The chart date window (ViewState 5): chooses the end date of the Frequency Chart.
+// The chart date window (view 5): chooses the end date of the Frequency Chart.
 class TChartDateWindow : public TDateWindow {
  public:
-  TChartDateWindow(TWindow* parent, std::string caption);
+  explicit TChartDateWindow(TWindow* parent);
 
   const char* TypeName() const override { return "TChartDateWindow"; }
 

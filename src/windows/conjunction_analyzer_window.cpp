@@ -4,20 +4,21 @@
 #include "canvas/canvas.h"
 #include "pictures/conjunction_analyzer_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
+
+namespace {
+
+constexpr WindowRow kRow{View::ConjunctionAnalyzer, "Conjunction Analyzer", "menu3",
+                         TAnalyzerWindow::kPeriodButtons, true};
+
+}  // namespace
 
 const HandlerEntry TConjunctionAnalyzerWindow::kEntries[] = {
     {HandlerKind::Message, kMsgLButtonDown, Handle(&TConjunctionAnalyzerWindow::LeftButtonDown)},
 };
 const HandlerTable TConjunctionAnalyzerWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
-TConjunctionAnalyzerWindow::TConjunctionAnalyzerWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), View::ConjunctionAnalyzer) {
-  AddPeriodButtons();
-  SetCommonAttributes();
-  Program().timePeriod = 1;
+TConjunctionAnalyzerWindow::TConjunctionAnalyzerWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {
   Program().conjunctionClickX = kNoConjunctionClick;
-  SetMenu(LoadMenuResource("menu3"));
 }
 
 // An accepted click stays in ConjunctionClickX, so every later paint of this

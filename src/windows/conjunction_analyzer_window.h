@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "windows/analyzer_window.h"
 
-// The Conjunction Analyzer (ViewState 3): how often each number was drawn with the tested
+// The Conjunction Analyzer (view 3): how often each number was drawn with the tested
 // number; a left click on a column chooses the tested number.
 class TConjunctionAnalyzerWindow : public TAnalyzerWindow {
  public:
-  TConjunctionAnalyzerWindow(TWindow* parent, std::string caption);
+  explicit TConjunctionAnalyzerWindow(TWindow* parent);
 
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }

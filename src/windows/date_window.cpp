@@ -34,23 +34,11 @@ const std::vector<HandlerEntry> TDateWindow::kEntries = [] {
 
 const HandlerTable TDateWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
-TDateWindow::TDateWindow(TWindow* parent, std::string caption, View view, int selectDateHelp,
-                         bool greysGoItems)
-    : TAnalyzerWindow(parent, std::move(caption), view),
-      kind_(*DateWindowKindOf(view)),
+TDateWindow::TDateWindow(TWindow* parent, const WindowRow& row, int selectDateHelp, bool greysGoItems)
+    : TAnalyzerWindow(parent, row),
+      kind_(*DateWindowKindOf(row.view)),
       selectDateHelp_(selectDateHelp),
-      greysGoItems_(greysGoItems) {}
-
-void TDateWindow::AddNavigationButtons() {
-  AddButton(Id::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
-  AddButton(Id::kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
-  AddButton(Id::kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
-  AddButton(Id::kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
-  AddButton(Id::kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
-  AddButton(Id::kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
-}
-
-void TDateWindow::SetOpeningCursor() {
+      greysGoItems_(greysGoItems) {
   ProgramState& program = Program();
   program.cursor = OpeningCursor(kind_, program.store.DrawCount(), program.cursor);
 }

@@ -6,7 +6,17 @@
 #include "pictures/draw_entry_picture.h"
 #include "platform/win/dialog.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
+
+namespace {
+
+constexpr ButtonRow kButtons[] = {
+    {Id::kSaveNewData, "Save New Data and Exit", 353, 140, 279, 80},
+    {Id::kSecondLevelExit, "Exit without Saving", 353, 356, 279, 80},
+};
+
+constexpr WindowRow kRow{View::DrawEntry, "Enter New Data", "menu_3", kButtons, false};
+
+}  // namespace
 
 const HandlerEntry TDrawEntryWindow::kEntries[] = {
     {HandlerKind::Message, kMsgLButtonDown, Handle(&TDrawEntryWindow::LeftButtonDown)},
@@ -15,16 +25,11 @@ const HandlerEntry TDrawEntryWindow::kEntries[] = {
 };
 const HandlerTable TDrawEntryWindow::kHandlers{&TSecondLevelWindow::kHandlers, kEntries};
 
-TDrawEntryWindow::TDrawEntryWindow(TDateWindow& dateWindow, std::string caption)
-    : TSecondLevelWindow(dateWindow, std::move(caption), View::DrawEntry) {
-  SetCommonAttributes();
-  AddButton(Id::kSaveNewData, "Save New Data and Exit", 353, 140, 279, 80);
-  AddButton(Id::kSecondLevelExit, "Exit without Saving", 353, 356, 279, 80);
+TDrawEntryWindow::TDrawEntryWindow(TDateWindow& dateWindow) : TSecondLevelWindow(dateWindow, kRow) {
   ProgramState& program = Program();
   program.entry.clickX = 0;
   program.entry.clickY = 0;
   program.entry.numbers = OpenEntryNumbers(program.store.RecentDraw(program.cursor.recentCursor));
-  SetMenu(LoadMenuResource("menu_3"));
 }
 
 void TDrawEntryWindow::Paint(DeviceContext& dc, const Rect&) {

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <string>
-
 #include "pictures/draw_entry_model.h"
 #include "windows/second_level_window.h"
 
-// The draw entry window (ViewState 13, over the entry date window): the five
+// The draw entry window (view 13, over the entry date window): the five
 // numbers of the chosen draw are toggled on a grid of the 35 numbers and
 // saved with "Save New Data and Exit".
 class TDrawEntryWindow : public TSecondLevelWindow {
  public:
-  TDrawEntryWindow(TDateWindow& dateWindow, std::string caption);
+  explicit TDrawEntryWindow(TDateWindow& dateWindow);
 
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }

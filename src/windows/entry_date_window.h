@@ -1,15 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "windows/date_window.h"
 
-// The entry date window (ViewState 7): chooses the draw to enter or change, among the latest
+// The entry date window (view 7): chooses the draw to enter or change, among the latest
 // 312 draws and the next one.
 class TEntryDateWindow : public TDateWindow {
  public:
-  TEntryDateWindow(TWindow* parent, std::string caption);
+  explicit TEntryDateWindow(TWindow* parent);
 
   const char* TypeName() const override { return "TEntryDateWindow"; }
 

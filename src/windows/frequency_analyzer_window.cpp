@@ -3,15 +3,15 @@
 #include "canvas/canvas.h"
 #include "pictures/frequency_analyzer_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
-TFrequencyAnalyzerWindow::TFrequencyAnalyzerWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), View::FrequencyAnalyzer) {
-  AddPeriodButtons();
-  SetCommonAttributes();
-  Program().timePeriod = 1;
-  SetMenu(LoadMenuResource("menu1"));
-}
+namespace {
+
+constexpr WindowRow kRow{View::FrequencyAnalyzer, "Frequency Analyzer", "menu1",
+                         TAnalyzerWindow::kPeriodButtons, true};
+
+}  // namespace
+
+TFrequencyAnalyzerWindow::TFrequencyAnalyzerWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {}
 
 void TFrequencyAnalyzerWindow::Paint(DeviceContext& dc, const Rect&) {
   ProgramState& program = Program();

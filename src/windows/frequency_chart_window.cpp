@@ -4,14 +4,17 @@
 #include "commands/command_ids.h"
 #include "pictures/frequency_chart_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
-TFrequencyChartWindow::TFrequencyChartWindow(TDateWindow& dateWindow, std::string caption)
-    : TSecondLevelWindow(dateWindow, std::move(caption), View::FrequencyChart) {
-  SetCommonAttributes();
-  AddButton(Id::kSecondLevelExit, "Exit", 403, 396, 230, 40);
-  SetMenu(LoadMenuResource("menu_1"));
-}
+namespace {
+
+constexpr ButtonRow kButtons[] = {{Id::kSecondLevelExit, "Exit", 403, 396, 230, 40}};
+
+constexpr WindowRow kRow{View::FrequencyChart, "Frequency Chart", "menu_1", kButtons, false};
+
+}  // namespace
+
+TFrequencyChartWindow::TFrequencyChartWindow(TDateWindow& dateWindow)
+    : TSecondLevelWindow(dateWindow, kRow) {}
 
 void TFrequencyChartWindow::Paint(DeviceContext& dc, const Rect&) {
   ProgramState& program = Program();

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "windows/second_level_window.h"
 
-// The Frequency Chart (ViewState 11, over the chart date window): counts from the first
+// The Frequency Chart (view 11, over the chart date window): counts from the first
 // draw to the chosen one.
 class TFrequencyChartWindow : public TSecondLevelWindow {
  public:
-  TFrequencyChartWindow(TDateWindow& dateWindow, std::string caption);
+  explicit TFrequencyChartWindow(TDateWindow& dateWindow);
 
   const char* TypeName() const override { return "TFrequencyChartWindow"; }
   void Paint(DeviceContext& dc, const Rect& invalid) override;

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "windows/date_window.h"
 
-// The graph date window (ViewState 8): chooses the start date of the Trend Graph.
+// The graph date window (view 8): chooses the start date of the Trend Graph.
 class TGraphDateWindow : public TDateWindow {
  public:
-  TGraphDateWindow(TWindow* parent, std::string caption);
+  explicit TGraphDateWindow(TWindow* parent);
 
   const char* TypeName() const override { return "TGraphDateWindow"; }
 

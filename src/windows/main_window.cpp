@@ -24,19 +24,14 @@
 #include "windows/regression_analyzer_window.h"
 #include "windows/resources.h"
 #include "windows/skipping_habit_window.h"
+#include "windows/window_row.h"
 
 namespace {
 
-// Popup, visible, caption with thin border, system menu, minimize box.
-constexpr std::uint32_t kMainWindowStyle = 0x90CA0000u;
+constexpr std::uint32_t kMainWindowStyle =
+    kStylePopup | kStyleVisible | kStyleCaption | kStyleSysMenu | kStyleMinimizeBox;
 
-struct MainButton {
-  int id;
-  const char* text;
-  int x, y, width, height;
-};
-
-constexpr MainButton kMainButtons[] = {
+constexpr ButtonRow kMainButtons[] = {
     {Id::kFrequencyAnalyses, "Frequency Analyses", 10, 260, 229, 35},
     {Id::kRegressionAnalyses, "Regression Analyses", 30, 295, 229, 35},
     {Id::kConjunctionAnalyses, "Conjunction Analyses", 50, 330, 229, 35},
@@ -51,28 +46,27 @@ constexpr MainButton kMainButtons[] = {
 };
 
 template <class Window>
-std::unique_ptr<TWindow> Make(TWindow* parent, std::string caption) {
-  return std::make_unique<Window>(parent, std::move(caption));
+std::unique_ptr<TWindow> Make(TWindow* parent) {
+  return std::make_unique<Window>(parent);
 }
 
-// The window each of the ten buttons opens, and its caption.
+// The window each of the ten buttons opens.
 struct FirstLevelWindow {
   int buttonId;
-  const char* caption;
-  std::unique_ptr<TWindow> (*make)(TWindow* parent, std::string caption);
+  std::unique_ptr<TWindow> (*make)(TWindow* parent);
 };
 
 constexpr FirstLevelWindow kFirstLevelWindows[] = {
-    {Id::kFrequencyAnalyses, "Frequency Analyzer", Make<TFrequencyAnalyzerWindow>},
-    {Id::kRegressionAnalyses, "Regression Analyzer", Make<TRegressionAnalyzerWindow>},
-    {Id::kConjunctionAnalyses, "Conjunction Analyzer", Make<TConjunctionAnalyzerWindow>},
-    {Id::kOverdueChart, "'OVERDUE' Chart", Make<TOverdueChartWindow>},
-    {Id::kFrequencyChart, "Frequency Chart - Select Date", Make<TChartDateWindow>},
-    {Id::kPatterns, "Patterns", Make<TPatternsWindow>},
-    {Id::kEnterData, "Enter New or Change Old Data - Select Date", Make<TEntryDateWindow>},
-    {Id::kArchives, "Archives - Trend Graph Select Date", Make<TGraphDateWindow>},
-    {Id::kSkippingHabit, "Skipping Habit Table", Make<TSkippingHabitWindow>},
-    {Id::kRandomGenerator, "Random Numbers Generator", Make<TRandomGeneratorWindow>},
+    {Id::kFrequencyAnalyses, Make<TFrequencyAnalyzerWindow>},
+    {Id::kRegressionAnalyses, Make<TRegressionAnalyzerWindow>},
+    {Id::kConjunctionAnalyses, Make<TConjunctionAnalyzerWindow>},
+    {Id::kOverdueChart, Make<TOverdueChartWindow>},
+    {Id::kFrequencyChart, Make<TChartDateWindow>},
+    {Id::kPatterns, Make<TPatternsWindow>},
+    {Id::kEnterData, Make<TEntryDateWindow>},
+    {Id::kArchives, Make<TGraphDateWindow>},
+    {Id::kSkippingHabit, Make<TSkippingHabitWindow>},
+    {Id::kRandomGenerator, Make<TRandomGeneratorWindow>},
 };
 
 const FirstLevelWindow& FirstLevelWindowOf(int buttonId) {
@@ -98,7 +92,7 @@ const std::vector<HandlerEntry> TMainWindow::kEntries = [] {
 const HandlerTable TMainWindow::kHandlers{&TProgramWindow::kHandlers, kEntries};
 
 TMainWindow::TMainWindow(TWindow* parent, std::string caption) : TProgramWindow(parent, std::move(caption)) {
-  for (const MainButton& b : kMainButtons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
+  for (const ButtonRow& b : kMainButtons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
   SetStyle(kMainWindowStyle);
   SetMenu(LoadMenuResource("menum"));
   SetPosition(0, 0);
@@ -149,8 +143,7 @@ void TMainWindow::OpenWindowButton(const Message& message) {
   menu->Enable(Cm::kAbout, false);
   for (int command = Cm::kMainHelpFirst; command <= Cm::kMainHelpLast; ++command)
     menu->Enable(command, false);
-  const FirstLevelWindow& window = FirstLevelWindowOf(message.id);
-  App().MakeWindow(window.make(this, window.caption));
+  App().MakeWindow(FirstLevelWindowOf(message.id).make(this));
 }
 
 void TMainWindow::ExitProgram(const Message&) {

@@ -4,15 +4,16 @@
 #include "commands/command_ids.h"
 #include "pictures/overdue_chart_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
-TOverdueChartWindow::TOverdueChartWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), View::OverdueChart) {
-  AddButton(Id::kExit, "Exit", 7, 395, 625, 40);
-  SetCommonAttributes();
-  Program().timePeriod = 1;
-  SetMenu(LoadMenuResource("menu4"));
-}
+namespace {
+
+constexpr ButtonRow kButtons[] = {{Id::kExit, "Exit", 7, 395, 625, 40}};
+
+constexpr WindowRow kRow{View::OverdueChart, "'OVERDUE' Chart", "menu4", kButtons, true};
+
+}  // namespace
+
+TOverdueChartWindow::TOverdueChartWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {}
 
 void TOverdueChartWindow::Paint(DeviceContext& dc, const Rect&) {
   ProgramState& program = Program();

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "windows/analyzer_window.h"
 
-// The 'OVERDUE' Chart (ViewState 4): every number rated from 'HOT' to 'COLD'.
+// The 'OVERDUE' Chart (view 4): every number rated from 'HOT' to 'COLD'.
 class TOverdueChartWindow : public TAnalyzerWindow {
  public:
-  TOverdueChartWindow(TWindow* parent, std::string caption);
+  explicit TOverdueChartWindow(TWindow* parent);
 
   const char* TypeName() const override { return "TOverdueChartWindow"; }
   void Paint(DeviceContext& dc, const Rect& invalid) override;

@@ -5,7 +5,6 @@
 #include "commands/command_ids.h"
 #include "pictures/patterns_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
 const HandlerEntry TPatternsWindow::kEntries[] = {
     {HandlerKind::Message, kMsgLButtonDown, Handle(&TPatternsWindow::LeftButtonDown)},
@@ -13,13 +12,16 @@ const HandlerEntry TPatternsWindow::kEntries[] = {
 };
 const HandlerTable TPatternsWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
-TPatternsWindow::TPatternsWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), View::Patterns) {
+namespace {
+
+constexpr ButtonRow kButtons[] = {{Id::kExit, "Exit", 7, 395, 625, 40}};
+
+constexpr WindowRow kRow{View::Patterns, "Patterns", "menu6", kButtons, true};
+
+}  // namespace
+
+TPatternsWindow::TPatternsWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {
   Program().pendingClickY = -1;
-  AddButton(Id::kExit, "Exit", 7, 395, 625, 40);
-  SetCommonAttributes();
-  Program().timePeriod = 1;
-  SetMenu(LoadMenuResource("menu6"));
 }
 
 void TPatternsWindow::Paint(DeviceContext& dc, const Rect&) {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "windows/analyzer_window.h"
 
-// The Patterns window (ViewState 6): the latest 312 draws as rows of marks; a left click
+// The Patterns window (view 6): the latest 312 draws as rows of marks; a left click
 // on a row makes its number the indicated one.
 class TPatternsWindow : public TAnalyzerWindow {
  public:
-  TPatternsWindow(TWindow* parent, std::string caption);
+  explicit TPatternsWindow(TWindow* parent);
 
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }

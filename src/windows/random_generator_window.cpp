@@ -4,15 +4,19 @@
 #include "commands/command_ids.h"
 #include "pictures/random_generator_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
-TRandomGeneratorWindow::TRandomGeneratorWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), View::RandomGenerator) {
-  SetCommonAttributes();
-  AddButton(Id::kGenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50);
-  AddButton(Id::kExit, "Exit", 417, 386, 215, 50);
-  SetMenu(LoadMenuResource("menu0"));
-}
+namespace {
+
+constexpr ButtonRow kButtons[] = {
+    {Id::kGenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
+    {Id::kExit, "Exit", 417, 386, 215, 50},
+};
+
+constexpr WindowRow kRow{View::RandomGenerator, "Random Numbers Generator", "menu0", kButtons, false};
+
+}  // namespace
+
+TRandomGeneratorWindow::TRandomGeneratorWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {}
 
 void TRandomGeneratorWindow::Paint(DeviceContext& dc, const Rect&) {
   ProgramState& program = Program();

@@ -4,17 +4,20 @@
 #include "commands/command_ids.h"
 #include "pictures/regression_analyzer_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
-TRegressionAnalyzerWindow::TRegressionAnalyzerWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), View::RegressionAnalyzer) {
-  AddButton(Id::kNumberDown, "Number DOWN", 7, 395, 208, 40);
-  AddButton(Id::kNumberUp, "Number UP", 215, 395, 208, 40);
-  AddButton(Id::kExit, "Exit", 423, 395, 209, 40);
-  SetCommonAttributes();
-  Program().timePeriod = 1;
-  SetMenu(LoadMenuResource("menu2"));
-}
+namespace {
+
+constexpr ButtonRow kButtons[] = {
+    {Id::kNumberDown, "Number DOWN", 7, 395, 208, 40},
+    {Id::kNumberUp, "Number UP", 215, 395, 208, 40},
+    {Id::kExit, "Exit", 423, 395, 209, 40},
+};
+
+constexpr WindowRow kRow{View::RegressionAnalyzer, "Regression Analyzer", "menu2", kButtons, true};
+
+}  // namespace
+
+TRegressionAnalyzerWindow::TRegressionAnalyzerWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {}
 
 void TRegressionAnalyzerWindow::Paint(DeviceContext& dc, const Rect&) {
   ProgramState& program = Program();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "windows/analyzer_window.h"
 #include "windows/date_window.h"
 
@@ -14,7 +12,7 @@ class TSecondLevelWindow : public TAnalyzerWindow {
   const HandlerTable& Handlers() const override { return kHandlers; }
 
  protected:
-  TSecondLevelWindow(TDateWindow& dateWindow, std::string caption, View view);
+  TSecondLevelWindow(TDateWindow& dateWindow, const WindowRow& row);
 
   // Back to the date selection window below.
   void SecondLevelExit(const Message& message);

@@ -4,22 +4,25 @@
 #include "commands/command_ids.h"
 #include "pictures/skipping_habit_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
 const HandlerEntry TSkippingHabitWindow::kEntries[] = {
     {HandlerKind::Command, Cm::kRedrawSkipTable, Handle(&TSkippingHabitWindow::RedrawSkipTableCommand)},
 };
 const HandlerTable TSkippingHabitWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
-TSkippingHabitWindow::TSkippingHabitWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), View::SkippingHabit) {
-  AddButton(Id::kNumberDown, "Number DN", 7, 395, 208, 40);
-  AddButton(Id::kNumberUp, "Number UP", 215, 395, 208, 40);
-  AddButton(Id::kExit, "Exit", 423, 395, 209, 40);
-  SetCommonAttributes();
-  Program().timePeriod = 1;
-  SetMenu(LoadMenuResource("menu9"));
-}
+namespace {
+
+constexpr ButtonRow kButtons[] = {
+    {Id::kNumberDown, "Number DN", 7, 395, 208, 40},
+    {Id::kNumberUp, "Number UP", 215, 395, 208, 40},
+    {Id::kExit, "Exit", 423, 395, 209, 40},
+};
+
+constexpr WindowRow kRow{View::SkippingHabit, "Skipping Habit Table", "menu9", kButtons, true};
+
+}  // namespace
+
+TSkippingHabitWindow::TSkippingHabitWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {}
 
 void TSkippingHabitWindow::Paint(DeviceContext& dc, const Rect&) {
   {

@@ -4,16 +4,20 @@
 #include "commands/command_ids.h"
 #include "pictures/trend_graph_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
-TTrendGraphWindow::TTrendGraphWindow(TDateWindow& dateWindow, std::string caption)
-    : TSecondLevelWindow(dateWindow, std::move(caption), View::TrendGraph) {
-  AddButton(Id::kNumberDown, "Number DN", 7, 395, 208, 40);
-  AddButton(Id::kNumberUp, "Number UP", 215, 395, 208, 40);
-  AddButton(Id::kSecondLevelExit, "Exit", 423, 395, 209, 40);
-  SetCommonAttributes();
-  SetMenu(LoadMenuResource("menu_2"));
-}
+namespace {
+
+constexpr ButtonRow kButtons[] = {
+    {Id::kNumberDown, "Number DN", 7, 395, 208, 40},
+    {Id::kNumberUp, "Number UP", 215, 395, 208, 40},
+    {Id::kSecondLevelExit, "Exit", 423, 395, 209, 40},
+};
+
+constexpr WindowRow kRow{View::TrendGraph, "Trend Graph", "menu_2", kButtons, false};
+
+}  // namespace
+
+TTrendGraphWindow::TTrendGraphWindow(TDateWindow& dateWindow) : TSecondLevelWindow(dateWindow, kRow) {}
 
 void TTrendGraphWindow::Paint(DeviceContext& dc, const Rect&) {
   ProgramState& program = Program();

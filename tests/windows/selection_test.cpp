@@ -11,13 +11,13 @@
 namespace {
 
 // A window of the family that records what it is asked to paint.
+constexpr ButtonRow kProbeButtons[] = {{Id::kNumberDown, "Number DOWN", 7, 395, 208, 40}};
+constexpr WindowRow kProbeRow{View::RegressionAnalyzer, "Probe", nullptr, kProbeButtons, false};
+
 class TProbeWindow : public TAnalyzerWindow {
  public:
   TProbeWindow(TWindow* parent, std::vector<Rect>& paints)
-      : TAnalyzerWindow(parent, "Probe", View::RegressionAnalyzer), paints_(paints) {
-    AddButton(Id::kNumberDown, "Number DOWN", 7, 395, 208, 40);
-    SetCommonAttributes();
-  }
+      : TAnalyzerWindow(parent, kProbeRow), paints_(paints) {}
   void Paint(DeviceContext&, const Rect& invalid) override { paints_.push_back(invalid); }
 
  private:

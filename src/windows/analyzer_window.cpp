@@ -33,15 +33,15 @@ const std::vector<HandlerEntry> TAnalyzerWindow::kEntries = [] {
 
 const HandlerTable TAnalyzerWindow::kHandlers{&TProgramWindow::kHandlers, kEntries};
 
-TAnalyzerWindow::TAnalyzerWindow(TWindow* parent, const WindowRow& row)
-    : TProgramWindow(parent, row.caption), view_(row.view) {
-  ProgramState& program = Program();
-  program.view = row.view;
+TAnalyzerWindow::TAnalyzerWindow(TWindow* parent, ProgramState& state, const WindowRow& row)
+    : TProgramWindow(parent, row.caption, state), view_(row.view) {
+  ProgramState& program = State();
+  program.selection.view = row.view;
   for (const ButtonRow& b : row.buttons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
   SetStyle(kFamilyStyle);
   SetPosition(0, 0);
   SetSize(640, 480);
-  if (row.resetsPeriod) program.timePeriod = 1;
+  if (row.resetsPeriod) program.selection.timePeriod = 1;
   if (row.menu != nullptr) SetMenu(LoadMenuResource(row.menu));
 }
 
@@ -54,41 +54,41 @@ void TAnalyzerWindow::SendPrivateCommand(int command) {
 }
 
 void TAnalyzerWindow::PeriodButton(const Message& message) {
-  Program().timePeriod = static_cast<std::int16_t>(message.id - Id::kPeriodBase);
+  State().selection.timePeriod = static_cast<std::int16_t>(message.id - Id::kPeriodBase);
   InvalidatePicture();
 }
 
 // A date selection window under its second-level window stays open.
 void TAnalyzerWindow::FirstLevelExit(const Message&) {
-  ProgramState& program = Program();
-  if (IsSecondLevel(program.view)) return;
+  ProgramState& program = State();
+  if (IsSecondLevel(program.selection.view)) return;
   Menu* mainMenu = Parent()->GetMenu();
   mainMenu->Enable(Cm::kAbout, true);
   for (int command = Cm::kMainHelpFirst; command <= Cm::kMainHelpLast; ++command)
     mainMenu->Enable(command, true);
-  program.view = View::None;
+  program.selection.view = View::None;
   CloseWindow();
 }
 
 void TAnalyzerWindow::NumberDown(const Message&) {
-  std::int16_t& number = Program().testedNumber;
+  std::int16_t& number = State().selection.testedNumber;
   number = number <= 1 ? 35 : static_cast<std::int16_t>(number - 1);
   RedrawSelection();
 }
 
 void TAnalyzerWindow::NumberUp(const Message&) {
-  std::int16_t& number = Program().testedNumber;
+  std::int16_t& number = State().selection.testedNumber;
   number = number >= 35 ? 1 : static_cast<std::int16_t>(number + 1);
   RedrawSelection();
 }
 
 void TAnalyzerWindow::NumberToTest(const Message& message) {
-  Program().testedNumber = static_cast<std::int16_t>(message.id - Cm::kNumberToTestBase);
+  State().selection.testedNumber = static_cast<std::int16_t>(message.id - Cm::kNumberToTestBase);
   RedrawSelection();
 }
 
 void TAnalyzerWindow::TimePeriodCommand(const Message& message) {
-  Program().timePeriod = static_cast<std::int16_t>(message.id - Cm::kTimePeriodBase);
+  State().selection.timePeriod = static_cast<std::int16_t>(message.id - Cm::kTimePeriodBase);
   RedrawSelection();
 }
 
@@ -98,5 +98,5 @@ void TAnalyzerWindow::RedrawSelection() {
 
 void TAnalyzerWindow::GenerateRandomNumbers(const Message&) {
   InvalidatePicture();
-  DrawRandomSet(Program().randomSet);
+  DrawRandomSet(State().selection.randomSet);
 }

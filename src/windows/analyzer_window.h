@@ -33,11 +33,11 @@ class TAnalyzerWindow : public TProgramWindow {
   void InvalidatePicture();
 
  protected:
-  // The window of `row` with its parent, made the open one: its buttons, a
+  // The window of `row` with its parent and the program's state, made the open one: its buttons, a
   // visible pop-up with a caption and thin border (no system menu, no
   // minimize, maximize or sizing box) at (0,0) on the screen, 640 by 480,
   // TimePeriod and its menu.
-  TAnalyzerWindow(TWindow* parent, const WindowRow& row);
+  TAnalyzerWindow(TWindow* parent, ProgramState& state, const WindowRow& row);
 
   // The view this window shows while it is the open one.
   View OwnView() const { return view_; }

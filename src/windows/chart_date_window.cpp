@@ -11,9 +11,9 @@ constexpr WindowRow kRow{View::ChartDate, "Frequency Chart - Select Date", "menu
 
 }  // namespace
 
-TChartDateWindow::TChartDateWindow(TWindow* parent)
-    : TDateWindow(parent, kRow, Cm::kHelpChartSelectDate, true) {}
+TChartDateWindow::TChartDateWindow(TWindow* parent, ProgramState& state)
+    : TDateWindow(parent, state, kRow, Cm::kHelpChartSelectDate, true) {}
 
 std::unique_ptr<TWindow> TChartDateWindow::MakeSecondLevelWindow() {
-  return std::make_unique<TFrequencyChartWindow>(*this);
+  return std::make_unique<TFrequencyChartWindow>(*this, State());
 }

@@ -7,7 +7,7 @@
 // The chart date window (view 5): chooses the end date of the Frequency Chart.
 class TChartDateWindow : public TDateWindow {
  public:
-  explicit TChartDateWindow(TWindow* parent);
+  TChartDateWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TChartDateWindow"; }
 

@@ -17,22 +17,25 @@ const HandlerEntry TConjunctionAnalyzerWindow::kEntries[] = {
 };
 const HandlerTable TConjunctionAnalyzerWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
-TConjunctionAnalyzerWindow::TConjunctionAnalyzerWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {
-  Program().conjunctionClickX = kNoConjunctionClick;
+TConjunctionAnalyzerWindow::TConjunctionAnalyzerWindow(TWindow* parent, ProgramState& state)
+    : TAnalyzerWindow(parent, state, kRow) {
+  State().selection.conjunctionClickX = kNoConjunctionClick;
 }
 
 // An accepted click stays in ConjunctionClickX, so every later paint of this
 // window tests the clicked column's number again.
 void TConjunctionAnalyzerWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
-  program.testedNumber = ApplyConjunctionClick(program.conjunctionClickX, program.testedNumber);
+  ProgramState& program = State();
+  program.selection.testedNumber =
+      ApplyConjunctionClick(program.selection.conjunctionClickX, program.selection.testedNumber);
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-  PaintConjunctionAnalyzer(canvas, program.store.RecentDraws(), program.timePeriod, program.testedNumber);
+  PaintConjunctionAnalyzer(canvas, program.data.store.RecentDraws(), program.selection.timePeriod,
+                           program.selection.testedNumber);
 }
 
 void TConjunctionAnalyzerWindow::LeftButtonDown(const Message& message) {
   const auto x = static_cast<std::int16_t>(message.point.x);
   const auto y = static_cast<std::int16_t>(message.point.y);
-  Program().conjunctionClickX = ConjunctionClickX(x, y);
-  if (Program().conjunctionClickX != kNoConjunctionClick) InvalidatePicture();
+  State().selection.conjunctionClickX = ConjunctionClickX(x, y);
+  if (State().selection.conjunctionClickX != kNoConjunctionClick) InvalidatePicture();
 }

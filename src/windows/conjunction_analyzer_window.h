@@ -6,7 +6,7 @@
 // number; a left click on a column chooses the tested number.
 class TConjunctionAnalyzerWindow : public TAnalyzerWindow {
  public:
-  explicit TConjunctionAnalyzerWindow(TWindow* parent);
+  TConjunctionAnalyzerWindow(TWindow* parent, ProgramState& state);
 
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }

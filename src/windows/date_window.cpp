@@ -34,18 +34,19 @@ const std::vector<HandlerEntry> TDateWindow::kEntries = [] {
 
 const HandlerTable TDateWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
-TDateWindow::TDateWindow(TWindow* parent, const WindowRow& row, int selectDateHelp, bool greysGoItems)
-    : TAnalyzerWindow(parent, row),
+TDateWindow::TDateWindow(TWindow* parent, ProgramState& state, const WindowRow& row, int selectDateHelp,
+                         bool greysGoItems)
+    : TAnalyzerWindow(parent, state, row),
       kind_(*DateWindowKindOf(row.view)),
       selectDateHelp_(selectDateHelp),
       greysGoItems_(greysGoItems) {
-  ProgramState& program = Program();
-  program.cursor = OpeningCursor(kind_, program.store.DrawCount(), program.cursor);
+  ProgramState& program = State();
+  program.selection.cursor = OpeningCursor(kind_, program.data.store.DrawCount(), program.selection.cursor);
 }
 
 void TDateWindow::Paint(DeviceContext& dc, const Rect&) {
   {
-    Canvas canvas(dc, CanvasKind::Paint, Caption(), Program().drawLog);
+    Canvas canvas(dc, CanvasKind::Paint, Caption(), State().drawLog);
     PaintCalendar(canvas, kind_);
   }
   RedrawDateArea(Message::Command(Cm::kRedrawDateArea));
@@ -54,7 +55,7 @@ void TDateWindow::Paint(DeviceContext& dc, const Rect&) {
 // Only while this window is the open one: under its second-level window the
 // chosen draw stays as the second-level window shows it.
 void TDateWindow::OpenSecondLevel(const Message&) {
-  if (Program().view != OwnView()) return;
+  if (State().selection.view != OwnView()) return;
   Menu* menu = GetMenu();
   menu->Enable(selectDateHelp_, false);
   if (greysGoItems_) EnableGoItems(*menu, false);
@@ -64,24 +65,24 @@ void TDateWindow::OpenSecondLevel(const Message&) {
 void TDateWindow::SecondLevelClosed() {
   Menu* menu = GetMenu();
   EnableGoItems(*menu, true);
-  Program().view = OwnView();
+  State().selection.view = OwnView();
   menu->Enable(selectDateHelp_, true);
 }
 
 void TDateWindow::Navigate(const Message& message) {
-  ProgramState& program = Program();
-  if (program.view != OwnView()) return;
-  const std::optional<DateCursor> moved = NavigateDateCursor(kind_, message.id, program.cursor);
+  ProgramState& program = State();
+  if (program.selection.view != OwnView()) return;
+  const std::optional<DateCursor> moved = NavigateDateCursor(kind_, message.id, program.selection.cursor);
   if (!moved) return;
-  program.cursor = *moved;
+  program.selection.cursor = *moved;
   SendPrivateCommand(Cm::kRedrawDateArea);
 }
 
 void TDateWindow::RedrawDateArea(const Message&) {
-  ProgramState& program = Program();
+  ProgramState& program = State();
   ClientDC dc = GetClientDC();
   Canvas canvas(*dc, CanvasKind::Redraw, Caption(), program.drawLog);
-  const SelectedDate selected = DrawDateArea(canvas, program.store, kind_, program.cursor);
-  program.selectedDateText = selected.selectedDateText;
-  program.selectedDateCaption = selected.selectedDateCaption;
+  const SelectedDate selected = DrawDateArea(canvas, program.data.store, kind_, program.selection.cursor);
+  program.selection.selectedDateText = selected.selectedDateText;
+  program.selection.selectedDateCaption = selected.selectedDateCaption;
 }

@@ -40,7 +40,8 @@ class TDateWindow : public TAnalyzerWindow {
   // of window opens. `selectDateHelp` is the menu's help item of this window,
   // greyed with the "Go Back" and "Go Forward" items when `greysGoItems`,
   // while the second-level window is open.
-  TDateWindow(TWindow* parent, const WindowRow& row, int selectDateHelp, bool greysGoItems);
+  TDateWindow(TWindow* parent, ProgramState& state, const WindowRow& row, int selectDateHelp,
+              bool greysGoItems);
 
  private:
   // The chart, graph or entry window over this one, on the chosen draw.

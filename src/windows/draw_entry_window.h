@@ -8,7 +8,7 @@
 // saved with "Save New Data and Exit".
 class TDrawEntryWindow : public TSecondLevelWindow {
  public:
-  explicit TDrawEntryWindow(TDateWindow& dateWindow);
+  TDrawEntryWindow(TDateWindow& dateWindow, ProgramState& state);
 
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }

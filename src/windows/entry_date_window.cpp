@@ -20,9 +20,9 @@ constexpr WindowRow kRow{View::EntryDate, "Enter New or Change Old Data - Select
 
 }  // namespace
 
-TEntryDateWindow::TEntryDateWindow(TWindow* parent)
-    : TDateWindow(parent, kRow, Cm::kHelpEntrySelectDate, false) {}
+TEntryDateWindow::TEntryDateWindow(TWindow* parent, ProgramState& state)
+    : TDateWindow(parent, state, kRow, Cm::kHelpEntrySelectDate, false) {}
 
 std::unique_ptr<TWindow> TEntryDateWindow::MakeSecondLevelWindow() {
-  return std::make_unique<TDrawEntryWindow>(*this);
+  return std::make_unique<TDrawEntryWindow>(*this, State());
 }

@@ -8,7 +8,7 @@
 // 312 draws and the next one.
 class TEntryDateWindow : public TDateWindow {
  public:
-  explicit TEntryDateWindow(TWindow* parent);
+  TEntryDateWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TEntryDateWindow"; }
 

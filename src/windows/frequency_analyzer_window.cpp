@@ -11,10 +11,11 @@ constexpr WindowRow kRow{View::FrequencyAnalyzer, "Frequency Analyzer", "menu1",
 
 }  // namespace
 
-TFrequencyAnalyzerWindow::TFrequencyAnalyzerWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {}
+TFrequencyAnalyzerWindow::TFrequencyAnalyzerWindow(TWindow* parent, ProgramState& state)
+    : TAnalyzerWindow(parent, state, kRow) {}
 
 void TFrequencyAnalyzerWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
+  ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-  PaintFrequencyAnalyzer(canvas, program.store.RecentDraws(), program.timePeriod);
+  PaintFrequencyAnalyzer(canvas, program.data.store.RecentDraws(), program.selection.timePeriod);
 }

@@ -5,7 +5,7 @@
 // The Frequency Analyzer (view 1): how often each number was drawn in the chosen period.
 class TFrequencyAnalyzerWindow : public TAnalyzerWindow {
  public:
-  explicit TFrequencyAnalyzerWindow(TWindow* parent);
+  TFrequencyAnalyzerWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TFrequencyAnalyzerWindow"; }
   void Paint(DeviceContext& dc, const Rect& invalid) override;

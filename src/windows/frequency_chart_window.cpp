@@ -13,12 +13,12 @@ constexpr WindowRow kRow{View::FrequencyChart, "Frequency Chart", "menu_1", kBut
 
 }  // namespace
 
-TFrequencyChartWindow::TFrequencyChartWindow(TDateWindow& dateWindow)
-    : TSecondLevelWindow(dateWindow, kRow) {}
+TFrequencyChartWindow::TFrequencyChartWindow(TDateWindow& dateWindow, ProgramState& state)
+    : TSecondLevelWindow(dateWindow, state, kRow) {}
 
 void TFrequencyChartWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
+  ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-  PaintFrequencyChart(canvas, program.store.DrawHistory(), program.cursor.drawCursor,
-                      program.selectedDateCaption);
+  PaintFrequencyChart(canvas, program.data.store.DrawHistory(), program.selection.cursor.drawCursor,
+                      program.selection.selectedDateCaption);
 }

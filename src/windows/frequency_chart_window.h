@@ -6,7 +6,7 @@
 // draw to the chosen one.
 class TFrequencyChartWindow : public TSecondLevelWindow {
  public:
-  explicit TFrequencyChartWindow(TDateWindow& dateWindow);
+  TFrequencyChartWindow(TDateWindow& dateWindow, ProgramState& state);
 
   const char* TypeName() const override { return "TFrequencyChartWindow"; }
   void Paint(DeviceContext& dc, const Rect& invalid) override;

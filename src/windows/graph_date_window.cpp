@@ -11,9 +11,9 @@ constexpr WindowRow kRow{View::GraphDate, "Archives - Trend Graph Select Date", 
 
 }  // namespace
 
-TGraphDateWindow::TGraphDateWindow(TWindow* parent)
-    : TDateWindow(parent, kRow, Cm::kHelpGraphSelectDate, true) {}
+TGraphDateWindow::TGraphDateWindow(TWindow* parent, ProgramState& state)
+    : TDateWindow(parent, state, kRow, Cm::kHelpGraphSelectDate, true) {}
 
 std::unique_ptr<TWindow> TGraphDateWindow::MakeSecondLevelWindow() {
-  return std::make_unique<TTrendGraphWindow>(*this);
+  return std::make_unique<TTrendGraphWindow>(*this, State());
 }

@@ -7,7 +7,7 @@
 // The graph date window (view 8): chooses the start date of the Trend Graph.
 class TGraphDateWindow : public TDateWindow {
  public:
-  explicit TGraphDateWindow(TWindow* parent);
+  TGraphDateWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TGraphDateWindow"; }
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "windows/main_window.h"
-#include "windows/program_state.h"
 #include "windows/resources.h"
 
 TLottoApp::TLottoApp(DataFolder folder) : TApplication("TK"), folder_(std::move(folder)) {}
@@ -17,6 +16,6 @@ void TLottoApp::InitMainWindow() {
   if (AnotherInstanceRunning()) return;
   RegisterBitmap("TK", LoadBitmapResource("TK"));
   SetWindowIcon("TK");
-  Program().dataFolder = folder_;
-  SetMainWindow(std::make_unique<TMainWindow>(nullptr, kProgramTitle));
+  state_.data.dataFolder = folder_;
+  SetMainWindow(std::make_unique<TMainWindow>(nullptr, kProgramTitle, state_));
 }

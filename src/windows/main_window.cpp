@@ -46,14 +46,14 @@ constexpr ButtonRow kMainButtons[] = {
 };
 
 template <class Window>
-std::unique_ptr<TWindow> Make(TWindow* parent) {
-  return std::make_unique<Window>(parent);
+std::unique_ptr<TWindow> Make(TWindow* parent, ProgramState& state) {
+  return std::make_unique<Window>(parent, state);
 }
 
 // The window each of the ten buttons opens.
 struct FirstLevelWindow {
   int buttonId;
-  std::unique_ptr<TWindow> (*make)(TWindow* parent);
+  std::unique_ptr<TWindow> (*make)(TWindow* parent, ProgramState& state);
 };
 
 constexpr FirstLevelWindow kFirstLevelWindows[] = {
@@ -91,7 +91,8 @@ const std::vector<HandlerEntry> TMainWindow::kEntries = [] {
 
 const HandlerTable TMainWindow::kHandlers{&TProgramWindow::kHandlers, kEntries};
 
-TMainWindow::TMainWindow(TWindow* parent, std::string caption) : TProgramWindow(parent, std::move(caption)) {
+TMainWindow::TMainWindow(TWindow* parent, std::string caption, ProgramState& state)
+    : TProgramWindow(parent, std::move(caption), state) {
   for (const ButtonRow& b : kMainButtons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
   SetStyle(kMainWindowStyle);
   SetMenu(LoadMenuResource("menum"));
@@ -99,13 +100,13 @@ TMainWindow::TMainWindow(TWindow* parent, std::string caption) : TProgramWindow(
   SetSize(640, 480);
   SetupWindowClass();
 
-  ProgramState& program = Program();
-  program.view = View::None;
-  DrawDataLoad load = LoadDrawData(program.dataFolder);
-  program.store = std::move(load.store);
+  ProgramState& program = State();
+  program.selection.view = View::None;
+  DrawDataLoad load = LoadDrawData(program.data.dataFolder);
+  program.data.store = std::move(load.store);
   loadError_ = std::move(load.error);
-  DrawRandomSet(program.randomSet);
-  program.testedNumber = 1;
+  DrawRandomSet(program.selection.randomSet);
+  program.selection.testedNumber = 1;
 }
 
 // The class settings of the main window: the light grey background (the
@@ -117,7 +118,7 @@ void TMainWindow::SetupWindowClass() {
 
 void TMainWindow::Paint(DeviceContext& dc, const Rect&) {
   if (!logo_) return;
-  Canvas canvas(dc, CanvasKind::Paint, Caption(), Program().drawLog);
+  Canvas canvas(dc, CanvasKind::Paint, Caption(), State().drawLog);
   canvas.Blit(220, 40, *logo_);
   if (loadError_.Failed() && !loadErrorPosted_) {
     loadErrorPosted_ = true;
@@ -138,14 +139,14 @@ void TMainWindow::WmDestroy(const Message&) {
 }
 
 void TMainWindow::OpenWindowButton(const Message& message) {
-  if (Program().view != View::None) return;
+  if (State().selection.view != View::None) return;
   Menu* menu = GetMenu();
   menu->Enable(Cm::kAbout, false);
   for (int command = Cm::kMainHelpFirst; command <= Cm::kMainHelpLast; ++command)
     menu->Enable(command, false);
-  App().MakeWindow(FirstLevelWindowOf(message.id).make(this));
+  App().MakeWindow(FirstLevelWindowOf(message.id).make(this, State()));
 }
 
 void TMainWindow::ExitProgram(const Message&) {
-  if (Program().view == View::None) CloseWindow();
+  if (State().selection.view == View::None) CloseWindow();
 }

@@ -17,7 +17,7 @@ class TMainWindow : public TProgramWindow {
  public:
   // The main window: buttons, attributes and menu; then the draw data is
   // loaded from the program's data folder and the first random set drawn.
-  TMainWindow(TWindow* parent, std::string caption);
+  TMainWindow(TWindow* parent, std::string caption, ProgramState& state);
 
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }

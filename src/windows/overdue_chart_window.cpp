@@ -13,10 +13,11 @@ constexpr WindowRow kRow{View::OverdueChart, "'OVERDUE' Chart", "menu4", kButton
 
 }  // namespace
 
-TOverdueChartWindow::TOverdueChartWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {}
+TOverdueChartWindow::TOverdueChartWindow(TWindow* parent, ProgramState& state)
+    : TAnalyzerWindow(parent, state, kRow) {}
 
 void TOverdueChartWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
+  ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-  PaintOverdueChart(canvas, program.store.RecentDraws());
+  PaintOverdueChart(canvas, program.data.store.RecentDraws());
 }

@@ -5,7 +5,7 @@
 // The 'OVERDUE' Chart (view 4): every number rated from 'HOT' to 'COLD'.
 class TOverdueChartWindow : public TAnalyzerWindow {
  public:
-  explicit TOverdueChartWindow(TWindow* parent);
+  TOverdueChartWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TOverdueChartWindow"; }
   void Paint(DeviceContext& dc, const Rect& invalid) override;

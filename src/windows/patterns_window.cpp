@@ -20,28 +20,30 @@ constexpr WindowRow kRow{View::Patterns, "Patterns", "menu6", kButtons, true};
 
 }  // namespace
 
-TPatternsWindow::TPatternsWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {
-  Program().pendingClickY = -1;
+TPatternsWindow::TPatternsWindow(TWindow* parent, ProgramState& state)
+    : TAnalyzerWindow(parent, state, kRow) {
+  State().selection.pendingClickY = -1;
 }
 
 void TPatternsWindow::Paint(DeviceContext& dc, const Rect&) {
   {
-    Canvas canvas(dc, CanvasKind::Paint, Caption(), Program().drawLog);
+    Canvas canvas(dc, CanvasKind::Paint, Caption(), State().drawLog);
     PaintPatternsStatic(canvas);
   }
   RedrawPatternCommand(Message::Command(Cm::kRedrawPattern));
 }
 
 void TPatternsWindow::RedrawPatternCommand(const Message&) {
-  ProgramState& program = Program();
+  ProgramState& program = State();
   ClientDC dc = GetClientDC();
   Canvas canvas(*dc, CanvasKind::Redraw, Caption(), program.drawLog);
-  RedrawPattern(canvas, program.store.RecentDraws(), program.testedNumber, program.pendingClickY);
+  RedrawPattern(canvas, program.data.store.RecentDraws(), program.selection.testedNumber,
+                program.selection.pendingClickY);
 }
 
 void TPatternsWindow::LeftButtonDown(const Message& message) {
   const auto y = static_cast<std::int16_t>(message.point.y);
   if (!NumberAtClick(y)) return;
-  Program().pendingClickY = y;
+  State().selection.pendingClickY = y;
   SendPrivateCommand(Cm::kRedrawPattern);
 }

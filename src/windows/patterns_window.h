@@ -6,7 +6,7 @@
 // on a row makes its number the indicated one.
 class TPatternsWindow : public TAnalyzerWindow {
  public:
-  explicit TPatternsWindow(TWindow* parent);
+  TPatternsWindow(TWindow* parent, ProgramState& state);
 
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }

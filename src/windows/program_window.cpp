@@ -25,7 +25,8 @@ const HandlerEntry TProgramWindow::kEntries[] = {
 
 const HandlerTable TProgramWindow::kHandlers{&TWindow::kHandlers, kEntries};
 
-TProgramWindow::TProgramWindow(TWindow* parent, std::string caption) : TWindow(parent, std::move(caption)) {}
+TProgramWindow::TProgramWindow(TWindow* parent, std::string caption, ProgramState& state)
+    : TWindow(parent, std::move(caption)), state_(state) {}
 
 void TProgramWindow::HelpCommand(const Message& message) {
   RunHelpDialog(*this, message.id);

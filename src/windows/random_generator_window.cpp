@@ -16,10 +16,11 @@ constexpr WindowRow kRow{View::RandomGenerator, "Random Numbers Generator", "men
 
 }  // namespace
 
-TRandomGeneratorWindow::TRandomGeneratorWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {}
+TRandomGeneratorWindow::TRandomGeneratorWindow(TWindow* parent, ProgramState& state)
+    : TAnalyzerWindow(parent, state, kRow) {}
 
 void TRandomGeneratorWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
+  ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-  PaintRandomGenerator(canvas, program.randomSet);
+  PaintRandomGenerator(canvas, program.selection.randomSet);
 }

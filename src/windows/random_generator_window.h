@@ -5,7 +5,7 @@
 // The Random Numbers Generator (view 10): the current random set in big digits.
 class TRandomGeneratorWindow : public TAnalyzerWindow {
  public:
-  explicit TRandomGeneratorWindow(TWindow* parent);
+  TRandomGeneratorWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TRandomGeneratorWindow"; }
   void Paint(DeviceContext& dc, const Rect& invalid) override;

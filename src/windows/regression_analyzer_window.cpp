@@ -17,10 +17,11 @@ constexpr WindowRow kRow{View::RegressionAnalyzer, "Regression Analyzer", "menu2
 
 }  // namespace
 
-TRegressionAnalyzerWindow::TRegressionAnalyzerWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {}
+TRegressionAnalyzerWindow::TRegressionAnalyzerWindow(TWindow* parent, ProgramState& state)
+    : TAnalyzerWindow(parent, state, kRow) {}
 
 void TRegressionAnalyzerWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
+  ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-  PaintRegressionAnalyzer(canvas, program.store.RecentDraws(), program.testedNumber);
+  PaintRegressionAnalyzer(canvas, program.data.store.RecentDraws(), program.selection.testedNumber);
 }

@@ -5,7 +5,7 @@
 // The Regression Analyzer (view 2): the five regression lines of the tested number.
 class TRegressionAnalyzerWindow : public TAnalyzerWindow {
  public:
-  explicit TRegressionAnalyzerWindow(TWindow* parent);
+  TRegressionAnalyzerWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TRegressionAnalyzerWindow"; }
   void Paint(DeviceContext& dc, const Rect& invalid) override;

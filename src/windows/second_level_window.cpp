@@ -7,8 +7,8 @@ const HandlerEntry TSecondLevelWindow::kEntries[] = {
 };
 const HandlerTable TSecondLevelWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
-TSecondLevelWindow::TSecondLevelWindow(TDateWindow& dateWindow, const WindowRow& row)
-    : TAnalyzerWindow(&dateWindow, row), dateWindow_(dateWindow) {}
+TSecondLevelWindow::TSecondLevelWindow(TDateWindow& dateWindow, ProgramState& state, const WindowRow& row)
+    : TAnalyzerWindow(&dateWindow, state, row), dateWindow_(dateWindow) {}
 
 void TSecondLevelWindow::SecondLevelExit(const Message&) {
   dateWindow_.SecondLevelClosed();

@@ -12,7 +12,7 @@ class TSecondLevelWindow : public TAnalyzerWindow {
   const HandlerTable& Handlers() const override { return kHandlers; }
 
  protected:
-  TSecondLevelWindow(TDateWindow& dateWindow, const WindowRow& row);
+  TSecondLevelWindow(TDateWindow& dateWindow, ProgramState& state, const WindowRow& row);
 
   // Back to the date selection window below.
   void SecondLevelExit(const Message& message);

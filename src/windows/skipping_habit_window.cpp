@@ -22,11 +22,12 @@ constexpr WindowRow kRow{View::SkippingHabit, "Skipping Habit Table", "menu9", k
 
 }  // namespace
 
-TSkippingHabitWindow::TSkippingHabitWindow(TWindow* parent) : TAnalyzerWindow(parent, kRow) {}
+TSkippingHabitWindow::TSkippingHabitWindow(TWindow* parent, ProgramState& state)
+    : TAnalyzerWindow(parent, state, kRow) {}
 
 void TSkippingHabitWindow::Paint(DeviceContext& dc, const Rect&) {
   {
-    Canvas canvas(dc, CanvasKind::Paint, Caption(), Program().drawLog);
+    Canvas canvas(dc, CanvasKind::Paint, Caption(), State().drawLog);
     PaintSkippingHabitStatic(canvas);
   }
   RedrawSkipTableCommand(Message::Command(Cm::kRedrawSkipTable));
@@ -37,8 +38,9 @@ void TSkippingHabitWindow::RedrawSelection() {
 }
 
 void TSkippingHabitWindow::RedrawSkipTableCommand(const Message&) {
-  ProgramState& program = Program();
+  ProgramState& program = State();
   ClientDC dc = GetClientDC();
   Canvas canvas(*dc, CanvasKind::Redraw, Caption(), program.drawLog);
-  RedrawSkipTable(canvas, program.store.DrawHistory(), program.testedNumber, program.timePeriod);
+  RedrawSkipTable(canvas, program.data.store.DrawHistory(), program.selection.testedNumber,
+                  program.selection.timePeriod);
 }

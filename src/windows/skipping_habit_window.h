@@ -6,7 +6,7 @@
 // place when the selection changes.
 class TSkippingHabitWindow : public TAnalyzerWindow {
  public:
-  explicit TSkippingHabitWindow(TWindow* parent);
+  TSkippingHabitWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TSkippingHabitWindow"; }
   void Paint(DeviceContext& dc, const Rect& invalid) override;

@@ -17,11 +17,13 @@ constexpr WindowRow kRow{View::TrendGraph, "Trend Graph", "menu_2", kButtons, fa
 
 }  // namespace
 
-TTrendGraphWindow::TTrendGraphWindow(TDateWindow& dateWindow) : TSecondLevelWindow(dateWindow, kRow) {}
+TTrendGraphWindow::TTrendGraphWindow(TDateWindow& dateWindow, ProgramState& state)
+    : TSecondLevelWindow(dateWindow, state, kRow) {}
 
 void TTrendGraphWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
+  ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-  PaintTrendGraph(canvas, program.store.DrawHistory(), program.cursor.drawCursor, program.cursor.cursorLimit,
-                  program.testedNumber, program.selectedDateText);
+  PaintTrendGraph(canvas, program.data.store.DrawHistory(), program.selection.cursor.drawCursor,
+                  program.selection.cursor.cursorLimit, program.selection.testedNumber,
+                  program.selection.selectedDateText);
 }

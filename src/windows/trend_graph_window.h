@@ -6,7 +6,7 @@
 // number from the chosen draw.
 class TTrendGraphWindow : public TSecondLevelWindow {
  public:
-  explicit TTrendGraphWindow(TDateWindow& dateWindow);
+  TTrendGraphWindow(TDateWindow& dateWindow, ProgramState& state);
 
   const char* TypeName() const override { return "TTrendGraphWindow"; }
   void Paint(DeviceContext& dc, const Rect& invalid) override;

@@ -121,7 +121,6 @@ class Monkey {
 
   void Run() {
     while (done_ < actions_ && !stopped_) {
-      ResetProgramState();
       FixRandomSeeds(seed_ + static_cast<std::uint64_t>(sessions_));
       HeadlessBackend backend;
       TLottoApp app(DataFolder{dataDir_, ""});
@@ -188,8 +187,8 @@ class Monkey {
   // given back first. The baseline is the first such moment after 1,000
   // actions, the end the last one in the final 2,000.
   void MeasureMemory() {
-    if (done_ < kMemoryBaseline || Program().view != View::None || app_->CurrentDialog() != nullptr ||
-        app_->MenuOpen()) {
+    if (done_ < kMemoryBaseline || app_->State().selection.view != View::None ||
+        app_->CurrentDialog() != nullptr || app_->MenuOpen()) {
       return;
     }
     if (memoryAfterBaseline_ != 0 && done_ < actions_ - 2000) return;
@@ -288,7 +287,7 @@ class Monkey {
       const Point p{41 * ((n - 1) / 7) + 90, 39 * ((n - 1) % 7) + 155};
       pending_.push_back({"entry number " + std::to_string(n), {Command(Kind::ClickClient, 0, p)}, {}});
     };
-    View view = Program().view;
+    View view = app_->State().selection.view;
     if (view != View::None && view != View::EntryDate && view != View::DrawEntry) {
       button(UnderType(view) ? Id::kSecondLevelExit : Id::kExit);
       if (UnderType(view)) button(Id::kExit);
@@ -301,7 +300,7 @@ class Monkey {
     }
     std::set<int> chosen;
     if (view == View::DrawEntry) {
-      for (const std::uint8_t n : Program().entry.numbers) {
+      for (const std::uint8_t n : app_->State().selection.entry.numbers) {
         if (n != 0) chosen.insert(n);
       }
     }
@@ -336,32 +335,37 @@ class Monkey {
 
   void Check() {
     if (stopped_) return;
-    const ProgramState& s = Program();
-    Require(s.testedNumber >= 1 && s.testedNumber <= 35, "TestedNumber " + std::to_string(s.testedNumber));
-    Require(s.timePeriod >= 0 && s.timePeriod <= 6, "TimePeriod " + std::to_string(s.timePeriod));
-    Require(s.view >= View::None && s.view <= View::DrawEntry, "ViewState " + ViewNumber(s.view));
+    const ProgramState& s = app_->State();
+    Require(s.selection.testedNumber >= 1 && s.selection.testedNumber <= 35,
+            "TestedNumber " + std::to_string(s.selection.testedNumber));
+    Require(s.selection.timePeriod >= 0 && s.selection.timePeriod <= 6,
+            "TimePeriod " + std::to_string(s.selection.timePeriod));
+    Require(s.selection.view >= View::None && s.selection.view <= View::DrawEntry,
+            "ViewState " + ViewNumber(s.selection.view));
     if (stopped_) return;
     CheckWindows(s);
-    CheckStore(s.store);
+    CheckStore(s.data.store);
     CheckCursor(s);
     CheckRandomSet(s);
   }
 
   void CheckWindows(const ProgramState& s) {
     const std::vector<WindowInfo> windows = app_->Windows();
-    const std::string state = "ViewState " + ViewNumber(s.view);
-    const std::size_t expected = s.view == View::None ? 1 : UnderType(s.view) ? 3 : 2;
+    const std::string state = "ViewState " + ViewNumber(s.selection.view);
+    const std::size_t expected = s.selection.view == View::None ? 1 : UnderType(s.selection.view) ? 3 : 2;
     Require(windows.size() == expected, state + " with " + std::to_string(windows.size()) + " windows open");
     if (stopped_) return;
     Require(windows.front().type == "TMainWindow", state + ": the bottom window is " + windows.front().type);
-    Require(windows.back().type == TopType(s.view), state + ": the top window is " + windows.back().type);
-    if (UnderType(s.view)) {
-      Require(windows[1].type == UnderType(s.view), state + ": the middle window is " + windows[1].type);
+    Require(windows.back().type == TopType(s.selection.view),
+            state + ": the top window is " + windows.back().type);
+    if (UnderType(s.selection.view)) {
+      Require(windows[1].type == UnderType(s.selection.view),
+              state + ": the middle window is " + windows[1].type);
     }
     const Menu* mainMenu = app_->MainWindow()->GetMenu();
     Require(mainMenu != nullptr, "the main window has no menu");
     if (stopped_) return;
-    const bool mainAlone = s.view == View::None;
+    const bool mainAlone = s.selection.view == View::None;
     Require(mainMenu->IsEnabled(Cm::kAbout) == mainAlone, state + ": About greyed wrongly");
     for (int c = Cm::kMainHelpFirst; c <= Cm::kMainHelpLast; ++c) {
       Require(mainMenu->IsEnabled(c) == mainAlone,
@@ -426,13 +430,13 @@ class Monkey {
   }
 
   void CheckCursor(const ProgramState& s) {
-    const DateCursor& c = s.cursor;
-    const int count = s.store.DrawCount();
+    const DateCursor& c = s.selection.cursor;
+    const int count = s.data.store.DrawCount();
     const std::string cursor =
-        "ViewState " + ViewNumber(s.view) + ": DrawCursor " + std::to_string(c.drawCursor) +
+        "ViewState " + ViewNumber(s.selection.view) + ": DrawCursor " + std::to_string(c.drawCursor) +
         ", CursorLimit " + std::to_string(c.cursorLimit) + ", RecentCursor " +
         std::to_string(c.recentCursor) + ", EntryDrawCount " + std::to_string(c.entryDrawCount);
-    switch (s.view) {
+    switch (s.selection.view) {
       case View::ChartDate:
       case View::GraphDate:
       case View::FrequencyChart:
@@ -450,16 +454,17 @@ class Monkey {
       default:
         break;
     }
-    for (const std::uint8_t n : s.entry.numbers) Require(n <= 35, "an entry slot holds " + std::to_string(n));
+    for (const std::uint8_t n : s.selection.entry.numbers)
+      Require(n <= 35, "an entry slot holds " + std::to_string(n));
   }
 
   void CheckRandomSet(const ProgramState& s) {
     std::set<int> numbers;
-    for (const auto n : s.randomSet) {
+    for (const auto n : s.selection.randomSet) {
       Require(n >= 1 && n <= 35, "a random number " + std::to_string(n));
       numbers.insert(n);
     }
-    Require(numbers.size() == s.randomSet.size(), "the random set repeats a number");
+    Require(numbers.size() == s.selection.randomSet.size(), "the random set repeats a number");
   }
 
   std::string dataDir_;

@@ -16,8 +16,8 @@ constexpr WindowRow kProbeRow{View::RegressionAnalyzer, "Probe", nullptr, kProbe
 
 class TProbeWindow : public TAnalyzerWindow {
  public:
-  TProbeWindow(TWindow* parent, std::vector<Rect>& paints)
-      : TAnalyzerWindow(parent, kProbeRow), paints_(paints) {}
+  TProbeWindow(TWindow* parent, ProgramState& state, std::vector<Rect>& paints)
+      : TAnalyzerWindow(parent, state, kProbeRow), paints_(paints) {}
   void Paint(DeviceContext&, const Rect& invalid) override { paints_.push_back(invalid); }
 
  private:
@@ -51,9 +51,10 @@ TEST(Selection, NumberDownAndUpWrapInEveryWindowThatHasThem) {
       if (window == View::RegressionAnalyzer) session.Button(Id::kRegressionAnalyses);
       if (window == View::SkippingHabit) session.Button(Id::kSkippingHabit);
       if (window == View::TrendGraph) OpenTrendGraph(session);
-      Program().testedNumber = static_cast<std::int16_t>(c.from);
+      session.State().selection.testedNumber = static_cast<std::int16_t>(c.from);
       session.Button(c.button);
-      EXPECT_EQ(Program().testedNumber, c.to) << testing::PrintToString(window) << " from " << c.from;
+      EXPECT_EQ(session.State().selection.testedNumber, c.to)
+          << testing::PrintToString(window) << " from " << c.from;
     }
   }
 }
@@ -63,18 +64,18 @@ TEST(Selection, MenusAndPeriodButtonsSetTheSelection) {
   session.Button(Id::kSkippingHabit);
   for (int command : {601, 609, 635}) {
     session.Command(command);
-    EXPECT_EQ(Program().testedNumber, command - 600);
+    EXPECT_EQ(session.State().selection.testedNumber, command - 600);
   }
   for (int command = 101; command <= 106; ++command) {
     session.Command(command);
-    EXPECT_EQ(Program().timePeriod, command - 100);
+    EXPECT_EQ(session.State().selection.timePeriod, command - 100);
   }
   session.Button(Id::kExit);
   for (int opener : {Id::kFrequencyAnalyses, Id::kConjunctionAnalyses}) {
     session.Button(opener);
     for (int id = Id::kYear; id <= Id::kThreeWeeks; ++id) {
       session.Button(id);
-      EXPECT_EQ(Program().timePeriod, id - 716) << opener;
+      EXPECT_EQ(session.State().selection.timePeriod, id - 716) << opener;
     }
     session.Button(Id::kExit);
   }
@@ -90,7 +91,7 @@ TEST(Selection, ChoosingTheSelectedNumberOrPeriodStillRepaints) {
 
   session.Button(Id::kRegressionAnalyses);
   session.Log().Clear();
-  session.Command(Cm::kNumberToTestBase + Program().testedNumber);
+  session.Command(Cm::kNumberToTestBase + session.State().selection.testedNumber);
   EXPECT_EQ(CountOpens(session.Log(), "paint"), 1);
 }
 
@@ -113,9 +114,9 @@ TEST(Selection, SkippingHabitTableRedrawsInPlaceWithoutAPaint) {
 // area neither repaints nor changes the number, and cancels a pending click.
 TEST(Selection, ConjunctionClickChoosesTheNumberAtPaintTime) {
   Session session;
-  Program().testedNumber = 9;
+  session.State().selection.testedNumber = 9;
   session.Button(Id::kConjunctionAnalyses);
-  EXPECT_EQ(Program().testedNumber, 9);
+  EXPECT_EQ(session.State().selection.testedNumber, 9);
   const struct {
     int x;
     int y;
@@ -126,35 +127,36 @@ TEST(Selection, ConjunctionClickChoosesTheNumberAtPaintTime) {
   for (const auto& c : clicks) {
     session.Log().Clear();
     session.LeftButtonDown(c.x, c.y);
-    EXPECT_EQ(Program().testedNumber, c.number) << c.x << "," << c.y;
+    EXPECT_EQ(session.State().selection.testedNumber, c.number) << c.x << "," << c.y;
     EXPECT_EQ(CountOpens(session.Log(), "paint"), c.paints) << c.x << "," << c.y;
   }
 
   // An accepted click stays pending: every later paint of the window takes its number again.
   session.LeftButtonDown(300, 200);
-  Program().testedNumber = 20;
+  session.State().selection.testedNumber = 20;
   session.Button(Id::kThreeWeeks);
-  EXPECT_EQ(Program().testedNumber, 16);
+  EXPECT_EQ(session.State().selection.testedNumber, 16);
   session.LeftButtonDown(10, 200);
-  Program().testedNumber = 20;
+  session.State().selection.testedNumber = 20;
   session.Button(Id::kYear);
-  EXPECT_EQ(Program().testedNumber, 20);
+  EXPECT_EQ(session.State().selection.testedNumber, 20);
 
   // The clicked number carries over; a new Conjunction Analyzer has no pending click.
   session.LeftButtonDown(616, 200);
   session.Button(Id::kExit);
   session.Button(Id::kRegressionAnalyses);
-  EXPECT_EQ(Program().testedNumber, 35);
+  EXPECT_EQ(session.State().selection.testedNumber, 35);
   session.Command(Cm::kNumberToTestBase + 4);
   session.Button(Id::kExit);
   session.Button(Id::kConjunctionAnalyses);
-  EXPECT_EQ(Program().testedNumber, 4);
+  EXPECT_EQ(session.State().selection.testedNumber, 4);
 }
 
 TEST(Selection, OnlyThePictureAreaIsRepainted) {
   Session session;
   std::vector<Rect> paints;
-  TProbeWindow& probe = session.App().Make(std::make_unique<TProbeWindow>(&session.Main(), paints));
+  TProbeWindow& probe =
+      session.App().Make(std::make_unique<TProbeWindow>(&session.Main(), session.State(), paints));
   session.Pump();
   for (int id : {Id::kYear, Id::kThreeWeeks, Id::kNumberDown, Id::kNumberUp, Id::kGenerateRandom}) {
     paints.clear();

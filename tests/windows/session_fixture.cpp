@@ -5,8 +5,6 @@
 
 #include <filesystem>
 
-#include "windows/program_state.h"
-
 void PrintTo(View view, std::ostream* out) {
   *out << "View " << static_cast<int>(view);
 }
@@ -29,15 +27,13 @@ Session::Session(std::string dataDir) : dataDir_(std::move(dataDir)) {
     dataDir_ = MakeTempDir() + "/data";
     ownsDataDir_ = true;
   }
-  ResetProgramState();
-  Program().drawLog = &log_;
   app_ = std::make_unique<TLottoApp>(DataFolder{dataDir_, ""});
+  app_->State().drawLog = &log_;
   EXPECT_TRUE(app_->Start(backend_));
 }
 
 Session::~Session() {
   app_.reset();
-  Program().drawLog = nullptr;
   if (ownsDataDir_) RemoveTree(std::filesystem::path(dataDir_).parent_path().string());
 }
 

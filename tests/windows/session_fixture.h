@@ -24,6 +24,8 @@ class Session {
   TLottoApp& App() { return *app_; }
   HeadlessBackend& Backend() { return backend_; }
   DrawLog& Log() { return log_; }
+  // The program's data and selection, as the application holds them.
+  ProgramState& State() { return app_->State(); }
   const std::string& DataDir() const { return dataDir_; }
 
   // The topmost window that takes input (fails the test when there is none).

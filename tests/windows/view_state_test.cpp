@@ -70,12 +70,12 @@ void ExpectMainMenuEnabled(Session& session, bool enabled, const std::string& wh
 TEST(ViewState, TransitionsOfEveryWindow) {
   for (const Path& path : Paths()) {
     Session session;
-    EXPECT_EQ(Program().view, View::None);
+    EXPECT_EQ(session.State().selection.view, View::None);
     ExpectMainMenuEnabled(session, true, path.name);
     for (const Step& step : path.steps) {
       const std::string where = std::string(path.name) + " after " + std::to_string(step.button);
       session.Button(step.button);
-      EXPECT_EQ(Program().view, step.view) << where;
+      EXPECT_EQ(session.State().selection.view, step.view) << where;
       EXPECT_EQ(session.Active().Caption(), step.caption) << where;
       EXPECT_STREQ(session.Active().TypeName(), step.type) << where;
       ExpectMainMenuEnabled(session, step.view == View::None, where);
@@ -92,7 +92,7 @@ TEST(ViewState, MainButtonsAreInertWhileAWindowIsOpen) {
   for (int id = Id::kFrequencyAnalyses; id <= Id::kExitProgram; ++id) {
     session.App().SendMessage(session.Main(), Message::Control(id));
     session.Pump();
-    EXPECT_EQ(Program().view, View::RegressionAnalyzer) << id;
+    EXPECT_EQ(session.State().selection.view, View::RegressionAnalyzer) << id;
     EXPECT_EQ(session.App().Windows().size(), 2u) << id;
     EXPECT_TRUE(session.App().Running()) << id;
   }
@@ -102,20 +102,20 @@ TEST(ViewState, DateWindowIgnoresItsCommandsWhileTheSecondLevelWindowIsOpen) {
   for (int opener : {Id::kFrequencyChart, Id::kEnterData, Id::kArchives}) {
     Session session;
     session.Button(opener);
-    const DateCursor before = Program().cursor;
-    const View secondLevel = Program().view == View::ChartDate   ? View::FrequencyChart
-                             : Program().view == View::EntryDate ? View::DrawEntry
-                                                                 : View::TrendGraph;
+    const DateCursor before = session.State().selection.cursor;
+    const View secondLevel = session.State().selection.view == View::ChartDate   ? View::FrequencyChart
+                             : session.State().selection.view == View::EntryDate ? View::DrawEntry
+                                                                                 : View::TrendGraph;
     TWindow& dateWindow = session.Active();
     session.Button(Id::kOpenSecondLevel);
-    ASSERT_EQ(Program().view, secondLevel);
+    ASSERT_EQ(session.State().selection.view, secondLevel);
     for (int id :
          {Id::kExit, Id::kOpenSecondLevel, Id::kOneDrawBack, Id::kEightDrawsAhead, Id::kLastEnteredDraw}) {
       session.App().SendMessage(dateWindow, Message::Control(id));
       session.Pump();
-      EXPECT_EQ(Program().view, secondLevel) << opener << " control " << id;
+      EXPECT_EQ(session.State().selection.view, secondLevel) << opener << " control " << id;
       EXPECT_EQ(session.App().Windows().size(), 3u) << opener << " control " << id;
-      EXPECT_EQ(Program().cursor, before) << opener << " control " << id;
+      EXPECT_EQ(session.State().selection.cursor, before) << opener << " control " << id;
     }
   }
 }
@@ -153,8 +153,8 @@ TEST(ViewState, SecondLevelWindowGreysAndRestoresTheDateWindowsItems) {
 TEST(ViewState, TimePeriodIsResetOnlyByTheWindowsThatUseIt) {
   {
     Session session;
-    EXPECT_EQ(Program().timePeriod, 0);
-    EXPECT_EQ(Program().testedNumber, 1);
+    EXPECT_EQ(session.State().selection.timePeriod, 0);
+    EXPECT_EQ(session.State().selection.testedNumber, 1);
   }
   struct Case {
     int button;
@@ -164,9 +164,9 @@ TEST(ViewState, TimePeriodIsResetOnlyByTheWindowsThatUseIt) {
        {Case{1000, true}, Case{1001, true}, Case{1002, true}, Case{1003, true}, Case{1004, false},
         Case{1005, true}, Case{1006, false}, Case{1007, false}, Case{1008, true}, Case{1009, false}}) {
     Session session;
-    Program().timePeriod = 4;
+    session.State().selection.timePeriod = 4;
     session.Button(c.button);
-    EXPECT_EQ(Program().timePeriod, c.resets ? 1 : 4) << c.button;
+    EXPECT_EQ(session.State().selection.timePeriod, c.resets ? 1 : 4) << c.button;
   }
 }
 
@@ -176,12 +176,12 @@ TEST(ViewState, TestedNumberCarriesOverFromOneWindowToTheNext) {
   session.Command(Cm::kNumberToTestFirst + 16);
   session.Button(Id::kExit);
   session.Button(Id::kSkippingHabit);
-  EXPECT_EQ(Program().testedNumber, 17);
+  EXPECT_EQ(session.State().selection.testedNumber, 17);
   session.Button(Id::kNumberUp);
   session.Button(Id::kExit);
   session.Button(Id::kArchives);
   session.Button(Id::kOpenSecondLevel);
-  EXPECT_EQ(Program().testedNumber, 18);
+  EXPECT_EQ(session.State().selection.testedNumber, 18);
 }
 
 TEST(ViewState, ClosingTheMainWindowEndsTheProgramInEveryState) {

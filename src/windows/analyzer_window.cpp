@@ -45,6 +45,13 @@ TAnalyzerWindow::TAnalyzerWindow(TWindow* parent, ProgramState& state, const Win
   if (row.menu != nullptr) SetMenu(LoadMenuResource(row.menu));
 }
 
+void TAnalyzerWindow::Paint(DeviceContext& dc, const Rect& invalid) {
+  PrepareSelection();
+  PaintPicture(dc, invalid);
+}
+
+void TAnalyzerWindow::PrepareSelection() {}
+
 void TAnalyzerWindow::InvalidatePicture() {
   InvalidateRect(kPictureArea, false);
 }

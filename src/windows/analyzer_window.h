@@ -28,6 +28,9 @@ class TAnalyzerWindow : public TProgramWindow {
       {Id::kExit, "Exit", 527, 395, 105, 40},
   };
 
+  // Brings the selection up to date with what the window shows, then paints.
+  void Paint(DeviceContext& dc, const Rect& invalid) final;
+
   // Marks the picture area (3,3)-(637,394) for painting, without erasing;
   // nothing below it (the buttons) is repainted.
   void InvalidatePicture();
@@ -41,6 +44,12 @@ class TAnalyzerWindow : public TProgramWindow {
 
   // The view this window shows while it is the open one.
   View OwnView() const { return view_; }
+
+  // What a paint of the window shows that is not yet in the selection, taken
+  // into it before the picture is drawn; the default takes nothing.
+  virtual void PrepareSelection();
+  // The picture, from the selection as it is; it changes none of it.
+  virtual void PaintPicture(DeviceContext& dc, const Rect& invalid) = 0;
 
   // Shows a changed tested number or period: the picture area is repainted,
   // unless the window type redraws its picture in place.

@@ -22,12 +22,13 @@ TConjunctionAnalyzerWindow::TConjunctionAnalyzerWindow(TWindow* parent, ProgramS
   State().selection.conjunctionClickX = kNoConjunctionClick;
 }
 
-// An accepted click stays in ConjunctionClickX, so every later paint of this
-// window tests the clicked column's number again.
-void TConjunctionAnalyzerWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = State();
-  program.selection.testedNumber =
-      ApplyConjunctionClick(program.selection.conjunctionClickX, program.selection.testedNumber);
+void TConjunctionAnalyzerWindow::PrepareSelection() {
+  Selection& selection = State().selection;
+  selection.testedNumber = ApplyConjunctionClick(selection.conjunctionClickX, selection.testedNumber);
+}
+
+void TConjunctionAnalyzerWindow::PaintPicture(DeviceContext& dc, const Rect&) {
+  const ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
   PaintConjunctionAnalyzer(canvas, program.data.store.RecentDraws(), program.selection.timePeriod,
                            program.selection.testedNumber);

@@ -11,7 +11,10 @@ class TConjunctionAnalyzerWindow : public TAnalyzerWindow {
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }
   const char* TypeName() const override { return "TConjunctionAnalyzerWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  // An accepted click stays in ConjunctionClickX, so every later paint of
+  // this window tests the clicked column's number again.
+  void PrepareSelection() override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 
  private:
   void LeftButtonDown(const Message& message);

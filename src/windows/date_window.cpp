@@ -44,12 +44,16 @@ TDateWindow::TDateWindow(TWindow* parent, ProgramState& state, const WindowRow& 
   program.selection.cursor = OpeningCursor(kind_, program.data.store.DrawCount(), program.selection.cursor);
 }
 
-void TDateWindow::Paint(DeviceContext& dc, const Rect&) {
+void TDateWindow::PrepareSelection() {
+  TakeChosenDate();
+}
+
+void TDateWindow::PaintPicture(DeviceContext& dc, const Rect&) {
   {
     Canvas canvas(dc, CanvasKind::Paint, Caption(), State().drawLog);
     PaintCalendar(canvas, kind_);
   }
-  RedrawDateArea(Message::Command(Cm::kRedrawDateArea));
+  DrawChosenDate();
 }
 
 // Only while this window is the open one: under its second-level window the
@@ -79,10 +83,20 @@ void TDateWindow::Navigate(const Message& message) {
 }
 
 void TDateWindow::RedrawDateArea(const Message&) {
-  ProgramState& program = State();
+  TakeChosenDate();
+  DrawChosenDate();
+}
+
+void TDateWindow::TakeChosenDate() {
+  Selection& selection = State().selection;
+  const SelectedDate chosen = SelectedDateOf(selection.cursor);
+  selection.selectedDateText = chosen.selectedDateText;
+  selection.selectedDateCaption = chosen.selectedDateCaption;
+}
+
+void TDateWindow::DrawChosenDate() {
+  const ProgramState& program = State();
   ClientDC dc = GetClientDC();
   Canvas canvas(*dc, CanvasKind::Redraw, Caption(), program.drawLog);
-  const SelectedDate selected = DrawDateArea(canvas, program.data.store, kind_, program.selection.cursor);
-  program.selection.selectedDateText = selected.selectedDateText;
-  program.selection.selectedDateCaption = selected.selectedDateCaption;
+  DrawDateArea(canvas, program.data.store, kind_, program.selection.cursor);
 }

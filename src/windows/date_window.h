@@ -14,8 +14,10 @@ class TDateWindow : public TAnalyzerWindow {
  public:
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }
+  // The texts of the chosen draw, for the second-level windows.
+  void PrepareSelection() override;
   // The calendar, then the date area of the chosen draw.
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 
   // The second-level window over this one has closed: this window is the
   // open one again and its items that were greyed are enabled.
@@ -49,9 +51,11 @@ class TDateWindow : public TAnalyzerWindow {
 
   void OpenSecondLevel(const Message& message);
   void Navigate(const Message& message);
-  // Draws the date area of the chosen draw in place, on a device context of
-  // its own, and keeps its texts for the second-level windows.
+  // Keeps the texts of the chosen draw and draws its date area in place.
   void RedrawDateArea(const Message& message);
+  void TakeChosenDate();
+  // The date area of the chosen draw, on a device context of its own.
+  void DrawChosenDate();
 
   static const std::vector<HandlerEntry> kEntries;
 

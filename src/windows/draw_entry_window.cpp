@@ -34,11 +34,16 @@ TDrawEntryWindow::TDrawEntryWindow(TDateWindow& dateWindow, ProgramState& state)
       OpenEntryNumbers(program.data.store.RecentDraw(program.selection.cursor.recentCursor));
 }
 
-void TDrawEntryWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = State();
+// A paint counts as a press outside the grid, so the toggle that ends it
+// changes no slot.
+void TDrawEntryWindow::PrepareSelection() {
+  State().selection.entry.clickX = kPaintClickX;
+}
+
+void TDrawEntryWindow::PaintPicture(DeviceContext& dc, const Rect&) {
+  const ProgramState& program = State();
   {
     Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-    program.selection.entry.clickX = kPaintClickX;
     PaintDrawEntry(canvas, program.selection.selectedDateText);
   }
   ToggleEntry(Message::Command(Cm::kToggleEntry));

@@ -13,7 +13,8 @@ class TDrawEntryWindow : public TSecondLevelWindow {
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }
   const char* TypeName() const override { return "TDrawEntryWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PrepareSelection() override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 
  private:
   // The slot toggle of the last press in the grid, drawn in place on a device

@@ -14,7 +14,7 @@ constexpr WindowRow kRow{View::FrequencyAnalyzer, "Frequency Analyzer", "menu1",
 TFrequencyAnalyzerWindow::TFrequencyAnalyzerWindow(TWindow* parent, ProgramState& state)
     : TAnalyzerWindow(parent, state, kRow) {}
 
-void TFrequencyAnalyzerWindow::Paint(DeviceContext& dc, const Rect&) {
+void TFrequencyAnalyzerWindow::PaintPicture(DeviceContext& dc, const Rect&) {
   ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
   PaintFrequencyAnalyzer(canvas, program.data.store.RecentDraws(), program.selection.timePeriod);

@@ -8,5 +8,5 @@ class TFrequencyAnalyzerWindow : public TAnalyzerWindow {
   TFrequencyAnalyzerWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TFrequencyAnalyzerWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 };

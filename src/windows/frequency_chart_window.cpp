@@ -16,7 +16,7 @@ constexpr WindowRow kRow{View::FrequencyChart, "Frequency Chart", "menu_1", kBut
 TFrequencyChartWindow::TFrequencyChartWindow(TDateWindow& dateWindow, ProgramState& state)
     : TSecondLevelWindow(dateWindow, state, kRow) {}
 
-void TFrequencyChartWindow::Paint(DeviceContext& dc, const Rect&) {
+void TFrequencyChartWindow::PaintPicture(DeviceContext& dc, const Rect&) {
   ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
   PaintFrequencyChart(canvas, program.data.store.DrawHistory(), program.selection.cursor.drawCursor,

@@ -9,5 +9,5 @@ class TFrequencyChartWindow : public TSecondLevelWindow {
   TFrequencyChartWindow(TDateWindow& dateWindow, ProgramState& state);
 
   const char* TypeName() const override { return "TFrequencyChartWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 };

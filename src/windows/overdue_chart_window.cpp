@@ -16,7 +16,7 @@ constexpr WindowRow kRow{View::OverdueChart, "'OVERDUE' Chart", "menu4", kButton
 TOverdueChartWindow::TOverdueChartWindow(TWindow* parent, ProgramState& state)
     : TAnalyzerWindow(parent, state, kRow) {}
 
-void TOverdueChartWindow::Paint(DeviceContext& dc, const Rect&) {
+void TOverdueChartWindow::PaintPicture(DeviceContext& dc, const Rect&) {
   ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
   PaintOverdueChart(canvas, program.data.store.RecentDraws());

@@ -8,5 +8,5 @@ class TOverdueChartWindow : public TAnalyzerWindow {
   TOverdueChartWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TOverdueChartWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 };

@@ -25,7 +25,7 @@ TPatternsWindow::TPatternsWindow(TWindow* parent, ProgramState& state)
   State().selection.pendingClickY = -1;
 }
 
-void TPatternsWindow::Paint(DeviceContext& dc, const Rect&) {
+void TPatternsWindow::PaintPicture(DeviceContext& dc, const Rect&) {
   {
     Canvas canvas(dc, CanvasKind::Paint, Caption(), State().drawLog);
     PaintPatternsStatic(canvas);

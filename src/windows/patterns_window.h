@@ -11,7 +11,7 @@ class TPatternsWindow : public TAnalyzerWindow {
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }
   const char* TypeName() const override { return "TPatternsWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 
  private:
   // The rows of the indicated number, drawn in place on a device context of

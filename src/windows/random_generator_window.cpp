@@ -19,7 +19,7 @@ constexpr WindowRow kRow{View::RandomGenerator, "Random Numbers Generator", "men
 TRandomGeneratorWindow::TRandomGeneratorWindow(TWindow* parent, ProgramState& state)
     : TAnalyzerWindow(parent, state, kRow) {}
 
-void TRandomGeneratorWindow::Paint(DeviceContext& dc, const Rect&) {
+void TRandomGeneratorWindow::PaintPicture(DeviceContext& dc, const Rect&) {
   ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
   PaintRandomGenerator(canvas, program.selection.randomSet);

@@ -8,5 +8,5 @@ class TRandomGeneratorWindow : public TAnalyzerWindow {
   TRandomGeneratorWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TRandomGeneratorWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 };

@@ -20,7 +20,7 @@ constexpr WindowRow kRow{View::RegressionAnalyzer, "Regression Analyzer", "menu2
 TRegressionAnalyzerWindow::TRegressionAnalyzerWindow(TWindow* parent, ProgramState& state)
     : TAnalyzerWindow(parent, state, kRow) {}
 
-void TRegressionAnalyzerWindow::Paint(DeviceContext& dc, const Rect&) {
+void TRegressionAnalyzerWindow::PaintPicture(DeviceContext& dc, const Rect&) {
   ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
   PaintRegressionAnalyzer(canvas, program.data.store.RecentDraws(), program.selection.testedNumber);

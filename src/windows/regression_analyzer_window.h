@@ -8,5 +8,5 @@ class TRegressionAnalyzerWindow : public TAnalyzerWindow {
   TRegressionAnalyzerWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TRegressionAnalyzerWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 };

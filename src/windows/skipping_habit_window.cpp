@@ -25,7 +25,7 @@ constexpr WindowRow kRow{View::SkippingHabit, "Skipping Habit Table", "menu9", k
 TSkippingHabitWindow::TSkippingHabitWindow(TWindow* parent, ProgramState& state)
     : TAnalyzerWindow(parent, state, kRow) {}
 
-void TSkippingHabitWindow::Paint(DeviceContext& dc, const Rect&) {
+void TSkippingHabitWindow::PaintPicture(DeviceContext& dc, const Rect&) {
   {
     Canvas canvas(dc, CanvasKind::Paint, Caption(), State().drawLog);
     PaintSkippingHabitStatic(canvas);

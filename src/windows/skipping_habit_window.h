@@ -9,7 +9,7 @@ class TSkippingHabitWindow : public TAnalyzerWindow {
   TSkippingHabitWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TSkippingHabitWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }

@@ -20,7 +20,7 @@ constexpr WindowRow kRow{View::TrendGraph, "Trend Graph", "menu_2", kButtons, fa
 TTrendGraphWindow::TTrendGraphWindow(TDateWindow& dateWindow, ProgramState& state)
     : TSecondLevelWindow(dateWindow, state, kRow) {}
 
-void TTrendGraphWindow::Paint(DeviceContext& dc, const Rect&) {
+void TTrendGraphWindow::PaintPicture(DeviceContext& dc, const Rect&) {
   ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
   PaintTrendGraph(canvas, program.data.store.DrawHistory(), program.selection.cursor.drawCursor,

@@ -9,5 +9,5 @@ class TTrendGraphWindow : public TSecondLevelWindow {
   TTrendGraphWindow(TDateWindow& dateWindow, ProgramState& state);
 
   const char* TypeName() const override { return "TTrendGraphWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 };

@@ -18,7 +18,7 @@ class TProbeWindow : public TAnalyzerWindow {
  public:
   TProbeWindow(TWindow* parent, ProgramState& state, std::vector<Rect>& paints)
       : TAnalyzerWindow(parent, state, kProbeRow), paints_(paints) {}
-  void Paint(DeviceContext&, const Rect& invalid) override { paints_.push_back(invalid); }
+  void PaintPicture(DeviceContext&, const Rect& invalid) override { paints_.push_back(invalid); }
 
  private:
   std::vector<Rect>& paints_;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "analysis/random_generator.h"
+#include "data/draw_data.h"
 #include "windows/main_window.h"
 #include "windows/resources.h"
 
@@ -17,5 +19,10 @@ void TLottoApp::InitMainWindow() {
   RegisterBitmap("TK", LoadBitmapResource("TK"));
   SetWindowIcon("TK");
   state_.data.dataFolder = folder_;
-  SetMainWindow(std::make_unique<TMainWindow>(nullptr, kProgramTitle, state_));
+  DrawDataLoad load = LoadDrawData(state_.data.dataFolder);
+  state_.data.store = std::move(load.store);
+  state_.selection.view = View::None;
+  DrawRandomSet(state_.selection.randomSet);
+  state_.selection.testedNumber = 1;
+  SetMainWindow(std::make_unique<TMainWindow>(nullptr, kProgramTitle, state_, std::move(load.error)));
 }

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/random_generator.h"
 #include "canvas/canvas.h"
 #include "commands/command_ids.h"
-#include "data/draw_data.h"
 #include "platform/win/application.h"
 #include "platform/win/dialog.h"
 #include "windows/chart_date_window.h"
@@ -91,22 +89,14 @@ const std::vector<HandlerEntry> TMainWindow::kEntries = [] {
 
 const HandlerTable TMainWindow::kHandlers{&TProgramWindow::kHandlers, kEntries};
 
-TMainWindow::TMainWindow(TWindow* parent, std::string caption, ProgramState& state)
-    : TProgramWindow(parent, std::move(caption), state) {
+TMainWindow::TMainWindow(TWindow* parent, std::string caption, ProgramState& state, DrawFileError loadError)
+    : TProgramWindow(parent, std::move(caption), state), loadError_(std::move(loadError)) {
   for (const ButtonRow& b : kMainButtons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
   SetStyle(kMainWindowStyle);
   SetMenu(LoadMenuResource("menum"));
   SetPosition(0, 0);
   SetSize(640, 480);
   SetupWindowClass();
-
-  ProgramState& program = State();
-  program.selection.view = View::None;
-  DrawDataLoad load = LoadDrawData(program.data.dataFolder);
-  program.data.store = std::move(load.store);
-  loadError_ = std::move(load.error);
-  DrawRandomSet(program.selection.randomSet);
-  program.selection.testedNumber = 1;
 }
 
 // The class settings of the main window: the light grey background (the

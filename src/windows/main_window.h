@@ -15,17 +15,15 @@ inline constexpr const char* kProgramTitle = "Tesk 'Cash 5' Lottery Analyzer";
 // selection windows, "Exit Program", and the About and help menu.
 class TMainWindow : public TProgramWindow {
  public:
-  // The main window: buttons, attributes and menu; then the draw data is
-  // loaded from the program's data folder and the first random set drawn.
-  TMainWindow(TWindow* parent, std::string caption, ProgramState& state);
+  // The main window: buttons, attributes and menu. `loadError` says why the
+  // saved history could not be used at start, if it could not; it is
+  // reported over the window once it is first painted.
+  TMainWindow(TWindow* parent, std::string caption, ProgramState& state, DrawFileError loadError);
 
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }
   const char* TypeName() const override { return "TMainWindow"; }
   void Paint(DeviceContext& dc, const Rect& invalid) override;
-
-  // Why the saved history could not be used at start, if it could not.
-  const DrawFileError& LoadError() const { return loadError_; }
 
  private:
   void SetupWindowClass();

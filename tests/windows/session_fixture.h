@@ -12,8 +12,8 @@
 
 // One run of the program on the headless backend, inside the test, with a
 // data folder of its own (a fresh temporary folder unless one is given) and
-// the draw log attached. The program state is reset first, so every session
-// starts as the program does.
+// the draw log attached. The application holds the program's state, so every
+// session starts as the program does.
 class Session {
  public:
   explicit Session(std::string dataDir = "");

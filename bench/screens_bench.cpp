@@ -38,7 +38,6 @@ DateCursor CursorFor(DateWindowKind kind) {
 // date area on a Canvas of its own.
 void BM_DateWindowPaint(benchmark::State& state) {
   const auto kind = static_cast<DateWindowKind>(state.range(0));
-  const int viewState = static_cast<int>(kind);
   const DateCursor cursor = CursorFor(kind);
   const std::string caption(DateWindowCaption(kind));
   Surface surface;
@@ -46,11 +45,11 @@ void BM_DateWindowPaint(benchmark::State& state) {
     {
       DeviceContext dc = surface.NewContext();
       Canvas canvas(dc, CanvasKind::Paint, caption);
-      PaintCalendar(canvas, viewState);
+      PaintCalendar(canvas, kind);
     }
     DeviceContext dc = surface.NewContext();
     Canvas canvas(dc, CanvasKind::Redraw, caption);
-    benchmark::DoNotOptimize(DrawDateArea(canvas, Store(), viewState, cursor));
+    benchmark::DoNotOptimize(DrawDateArea(canvas, Store(), kind, cursor));
   }
 }
 BENCHMARK(BM_DateWindowPaint)
@@ -70,7 +69,7 @@ void BM_DateAreaRedraw(benchmark::State& state) {
     cursor.drawCursor = static_cast<std::int16_t>(cursor.drawCursor == 1550 ? 1540 : cursor.drawCursor + 1);
     DeviceContext dc = surface.NewContext();
     Canvas canvas(dc, CanvasKind::Redraw, caption);
-    benchmark::DoNotOptimize(DrawDateArea(canvas, Store(), 5, cursor));
+    benchmark::DoNotOptimize(DrawDateArea(canvas, Store(), DateWindowKind::Chart, cursor));
   }
 }
 BENCHMARK(BM_DateAreaRedraw)->Unit(benchmark::kMicrosecond);

@@ -30,7 +30,6 @@
 #include "platform/backend/headless/replay_script.h"
 #include "platform/gfx/png.h"
 #include "windows/lotto_app.h"
-#include "windows/program_state.h"
 #include "windows/replay_state.h"
 
 namespace {
@@ -92,9 +91,9 @@ class ScriptRunner {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       lines_.push_back(std::move(line));
     }
-    Program().drawLog = &log_;
+    app_.State().drawLog = &log_;
   }
-  ~ScriptRunner() { Program().drawLog = nullptr; }
+  ~ScriptRunner() { app_.State().drawLog = nullptr; }
 
   // The backend's idle handler: performs lines until one of them injects
   // input (the loop then delivers it and handles everything it causes), and

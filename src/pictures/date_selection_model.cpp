@@ -86,22 +86,6 @@ std::optional<DateCursor> NavigateRecent(int command, DateCursor c) {
 
 }  // namespace
 
-std::optional<DateWindowKind> DateWindowKindOf(int viewState) {
-  switch (viewState) {
-    case 5:
-    case 11:
-      return DateWindowKind::Chart;
-    case 7:
-    case 13:
-      return DateWindowKind::Entry;
-    case 8:
-    case 12:
-      return DateWindowKind::Graph;
-    default:
-      return std::nullopt;
-  }
-}
-
 std::string_view DateWindowCaption(DateWindowKind kind) {
   switch (kind) {
     case DateWindowKind::Chart:
@@ -142,15 +126,13 @@ SelectedDate SelectedDateOf(const DateCursor& cursor) {
   return {DrawDateText(cursor.drawCursor, 1), DrawDateCaption(cursor.drawCursor)};
 }
 
-DrawNumbers DateAreaNumbers(const DrawStore& store, int viewState, const DateCursor& cursor) {
-  if (viewState == 7 || viewState == 13) return store.RecentDraw(cursor.recentCursor);
+DrawNumbers DateAreaNumbers(const DrawStore& store, DateWindowKind kind, const DateCursor& cursor) {
+  if (kind == DateWindowKind::Entry) return store.RecentDraw(cursor.recentCursor);
   return store.HistoryDraw(cursor.drawCursor);
 }
 
-std::optional<CalendarPrompt> CalendarPromptFor(int viewState) {
-  const std::optional<DateWindowKind> kind = DateWindowKindOf(viewState);
-  if (!kind) return std::nullopt;
-  switch (*kind) {
+CalendarPrompt CalendarPromptFor(DateWindowKind kind) {
+  switch (kind) {
     case DateWindowKind::Chart:
       return CalendarPrompt{330, 276, "Select End-Date for the Chart using Calendar"};
     case DateWindowKind::Entry:
@@ -158,5 +140,5 @@ std::optional<CalendarPrompt> CalendarPromptFor(int viewState) {
     case DateWindowKind::Graph:
       return CalendarPrompt{324, 276, "Select Start-Date for the Graph using Calendar"};
   }
-  return std::nullopt;
+  return {};
 }

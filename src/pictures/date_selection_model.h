@@ -9,12 +9,9 @@
 
 class DrawStore;
 
-// The three date selection windows, by the ViewState they set.
-enum class DateWindowKind : std::int16_t { Chart = 5, Entry = 7, Graph = 8 };
-
-// The date selection window that is open or lies under the second-level window
-// (ViewState 5/11, 7/13, 8/12); none for any other ViewState.
-std::optional<DateWindowKind> DateWindowKindOf(int viewState);
+// The three date selection windows: the chart's end date, the draw to enter
+// or change, the graph's start date.
+enum class DateWindowKind { Chart, Entry, Graph };
 
 std::string_view DateWindowCaption(DateWindowKind kind);
 
@@ -50,14 +47,14 @@ struct SelectedDate {
 };
 SelectedDate SelectedDateOf(const DateCursor& cursor);
 
-// The draw whose numbers the date area shows: the recent position while the
-// entry window (or the draw entry window over it) is open, else the history index.
-DrawNumbers DateAreaNumbers(const DrawStore& store, int viewState, const DateCursor& cursor);
+// The draw whose numbers the date area shows: the recent position in the
+// entry window, else the history index.
+DrawNumbers DateAreaNumbers(const DrawStore& store, DateWindowKind kind, const DateCursor& cursor);
 
-// The calendar's prompt line, by ViewState; none outside the date windows.
+// The calendar's prompt line of each kind of window.
 struct CalendarPrompt {
   std::int16_t x = 0;
   std::int16_t y = 0;
   std::string_view text;
 };
-std::optional<CalendarPrompt> CalendarPromptFor(int viewState);
+CalendarPrompt CalendarPromptFor(DateWindowKind kind);

@@ -29,15 +29,14 @@ std::string DayCellText(std::int16_t day) {
 
 }  // namespace
 
-void PaintCalendar(Canvas& canvas, int viewState) {
+void PaintCalendar(Canvas& canvas, DateWindowKind kind) {
   canvas.Frame(1, 1, 636, 438, 3, Colour::kRed);
   canvas.Frame(5, 5, 313, 434, 3, Colour::kMagenta);
   canvas.Frame(313, 5, 632, 434, 3, Colour::kMagenta);
   canvas.TextColor(Colour::kDarkBlue);
   canvas.Text(338, 60, "Tesk 'Cash 5' Lottery Numbers Drawn on:");
-  if (const std::optional<CalendarPrompt> prompt = CalendarPromptFor(viewState)) {
-    canvas.Text(prompt->x, prompt->y, prompt->text);
-  }
+  const CalendarPrompt prompt = CalendarPromptFor(kind);
+  canvas.Text(prompt.x, prompt.y, prompt.text);
   for (int i = -1; i <= 7; ++i) {
     if (i >= 0) {
       const int x = 40 * i + 20;
@@ -51,7 +50,8 @@ void PaintCalendar(Canvas& canvas, int viewState) {
   for (int i = 0; i <= 6; ++i) canvas.Text(40 * i + 27, 60, DayNames[static_cast<std::size_t>(i)], 3);
 }
 
-SelectedDate DrawDateArea(Canvas& canvas, const DrawStore& store, int viewState, const DateCursor& cursor) {
+SelectedDate DrawDateArea(Canvas& canvas, const DrawStore& store, DateWindowKind kind,
+                          const DateCursor& cursor) {
   const DrawDate d = DateOfDraw(cursor.drawCursor);
   SelectedDate selected;
 
@@ -74,7 +74,7 @@ SelectedDate DrawDateArea(Canvas& canvas, const DrawStore& store, int viewState,
     }
   }
 
-  const DrawNumbers numbers = DateAreaNumbers(store, viewState, cursor);
+  const DrawNumbers numbers = DateAreaNumbers(store, kind, cursor);
   for (int j = 1; j <= 5; ++j) {
     canvas.TextColor(Colour::kBlue);
     canvas.Text(55 * j + 296, 168, " " + NumberField(numbers[static_cast<std::size_t>(j - 1)], 2) + " ");

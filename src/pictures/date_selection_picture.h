@@ -7,19 +7,20 @@ class DrawStore;
 
 // The calendar picture of the three date selection windows, after the caller
 // opened the Canvas on the paint's device context: the frames, the title,
-// the prompt for `viewState`, the grid lines with the number boxes and the
+// the prompt of the `kind` of window, the grid lines with the number boxes and the
 // weekday heads. The date area is drawn after it by DrawDateArea, on a Canvas
 // of its own.
-void PaintCalendar(Canvas& canvas, int viewState);
+void PaintCalendar(Canvas& canvas, DateWindowKind kind);
 
 // The date area of the chosen draw, on a Canvas the caller opened for the
 // window's whole client area: the centred date, the month heading, the day
 // grid with the chosen day framed red (every other cell's frame drawn light
 // grey, wiping an earlier mark) and the draw's five numbers (DateAreaNumbers:
-// the recent position while ViewState is 7 or 13, else the history index).
+// the recent position in the entry window, else the history index).
 //
 // The date line and the month heading are padded on the right with spaces to
 // the edge of their field, so a shorter text drawn over a longer one leaves no
 // trace of it; the day and number fields pad with digit-wide blanks.
 // Returns the texts of the chosen draw (SelectedDateText, SelectedDateCaption).
-SelectedDate DrawDateArea(Canvas& canvas, const DrawStore& store, int viewState, const DateCursor& cursor);
+SelectedDate DrawDateArea(Canvas& canvas, const DrawStore& store, DateWindowKind kind,
+                          const DateCursor& cursor);

@@ -1,14 +1,19 @@
 #include "windows/chart_date_window.h"
 
 #include "commands/command_ids.h"
-#include "windows/resources.h"
+#include "windows/frequency_chart_window.h"
 
-TChartDateWindow::TChartDateWindow(TWindow* parent, std::string caption)
-    : TDateWindow(parent, std::move(caption), DateWindowKind::Chart) {
-  AddButton(Id::kOpenSecondLevel, "View Chart", 318, 310, 310, 60);
-  AddButton(Id::kExit, "Exit", 318, 370, 310, 60);
-  AddNavigationButtons();
-  SetCommonAttributes();
-  SetOpeningCursor();
-  SetMenu(LoadMenuResource("menu5"));
+namespace {
+
+constexpr auto kButtons = TDateWindow::NavigatingButtons("View Chart");
+
+constexpr WindowRow kRow{View::ChartDate, "Frequency Chart - Select Date", "menu5", kButtons, false};
+
+}  // namespace
+
+TChartDateWindow::TChartDateWindow(TWindow* parent, ProgramState& state)
+    : TDateWindow(parent, state, kRow, Cm::kHelpChartSelectDate, true) {}
+
+std::unique_ptr<TWindow> TChartDateWindow::MakeSecondLevelWindow() {
+  return std::make_unique<TFrequencyChartWindow>(*this, State());
 }

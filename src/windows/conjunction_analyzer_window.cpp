@@ -4,34 +4,39 @@
 #include "canvas/canvas.h"
 #include "pictures/conjunction_analyzer_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
+
+namespace {
+
+constexpr WindowRow kRow{View::ConjunctionAnalyzer, "Conjunction Analyzer", "menu3",
+                         TAnalyzerWindow::kPeriodButtons, true};
+
+}  // namespace
 
 const HandlerEntry TConjunctionAnalyzerWindow::kEntries[] = {
     {HandlerKind::Message, kMsgLButtonDown, Handle(&TConjunctionAnalyzerWindow::LeftButtonDown)},
 };
 const HandlerTable TConjunctionAnalyzerWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
-TConjunctionAnalyzerWindow::TConjunctionAnalyzerWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 3) {
-  AddPeriodButtons();
-  SetCommonAttributes();
-  Program().timePeriod = 1;
-  Program().conjunctionClickX = kNoConjunctionClick;
-  SetMenu(LoadMenuResource("menu3"));
+TConjunctionAnalyzerWindow::TConjunctionAnalyzerWindow(TWindow* parent, ProgramState& state)
+    : TAnalyzerWindow(parent, state, kRow) {
+  State().selection.conjunctionClickX = kNoConjunctionClick;
 }
 
-// An accepted click stays in ConjunctionClickX, so every later paint of this
-// window tests the clicked column's number again.
-void TConjunctionAnalyzerWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
-  program.testedNumber = ApplyConjunctionClick(program.conjunctionClickX, program.testedNumber);
+void TConjunctionAnalyzerWindow::PrepareSelection() {
+  Selection& selection = State().selection;
+  selection.testedNumber = ApplyConjunctionClick(selection.conjunctionClickX, selection.testedNumber);
+}
+
+void TConjunctionAnalyzerWindow::PaintPicture(DeviceContext& dc, const Rect&) {
+  const ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-  PaintConjunctionAnalyzer(canvas, program.store.RecentDraws(), program.timePeriod, program.testedNumber);
+  PaintConjunctionAnalyzer(canvas, program.data.store.RecentDraws(), program.selection.timePeriod,
+                           program.selection.testedNumber);
 }
 
 void TConjunctionAnalyzerWindow::LeftButtonDown(const Message& message) {
   const auto x = static_cast<std::int16_t>(message.point.x);
   const auto y = static_cast<std::int16_t>(message.point.y);
-  Program().conjunctionClickX = ConjunctionClickX(x, y);
-  if (Program().conjunctionClickX != kNoConjunctionClick) InvalidatePicture();
+  State().selection.conjunctionClickX = ConjunctionClickX(x, y);
+  if (State().selection.conjunctionClickX != kNoConjunctionClick) InvalidatePicture();
 }

@@ -3,29 +3,100 @@
 #include "canvas/canvas.h"
 #include "commands/command_ids.h"
 #include "pictures/date_selection_picture.h"
+#include "platform/win/application.h"
 #include "windows/program_state.h"
 
-TDateWindow::TDateWindow(TWindow* parent, std::string caption, DateWindowKind kind)
-    : TAnalyzerWindow(parent, std::move(caption), static_cast<std::int16_t>(kind)), kind_(kind) {}
+namespace {
 
-void TDateWindow::AddNavigationButtons() {
-  AddButton(Id::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
-  AddButton(Id::kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
-  AddButton(Id::kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
-  AddButton(Id::kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
-  AddButton(Id::kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
-  AddButton(Id::kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
+// The items that could change the chosen draw.
+void EnableGoItems(Menu& menu, bool enabled) {
+  for (int command = Cm::kGoBackFirst; command <= Cm::kGoBackLast; ++command) menu.Enable(command, enabled);
+  for (int command = Cm::kGoForwardFirst; command <= Cm::kGoForwardLast; ++command)
+    menu.Enable(command, enabled);
 }
 
-void TDateWindow::SetOpeningCursor() {
-  ProgramState& program = Program();
-  program.cursor = OpeningCursor(kind_, program.store.DrawCount(), program.cursor);
+}  // namespace
+
+const std::vector<HandlerEntry> TDateWindow::kEntries = [] {
+  std::vector<HandlerEntry> entries;
+  auto add = [&entries](HandlerKind kind, int first, int last, Handler handler) {
+    for (int number = first; number <= last; ++number) entries.push_back({kind, number, handler});
+  };
+  const HandlerKind control = HandlerKind::Control;
+  const HandlerKind command = HandlerKind::Command;
+  add(control, Id::kOpenSecondLevel, Id::kOpenSecondLevel, Handle(&TDateWindow::OpenSecondLevel));
+  add(control, Id::kOneDrawBack, Id::kLastEnteredDraw, Handle(&TDateWindow::Navigate));
+  add(command, Cm::kGoBackFirst, Cm::kGoBackLast, Handle(&TDateWindow::Navigate));
+  add(command, Cm::kGoForwardFirst, Cm::kGoForwardLast, Handle(&TDateWindow::Navigate));
+  add(command, Cm::kRedrawDateArea, Cm::kRedrawDateArea, Handle(&TDateWindow::RedrawDateArea));
+  return entries;
+}();
+
+const HandlerTable TDateWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
+
+TDateWindow::TDateWindow(TWindow* parent, ProgramState& state, const WindowRow& row, int selectDateHelp,
+                         bool greysGoItems)
+    : TAnalyzerWindow(parent, state, row),
+      kind_(*DateWindowKindOf(row.view)),
+      selectDateHelp_(selectDateHelp),
+      greysGoItems_(greysGoItems) {
+  ProgramState& program = State();
+  program.selection.cursor = OpeningCursor(kind_, program.data.store.DrawCount(), program.selection.cursor);
 }
 
-void TDateWindow::Paint(DeviceContext& dc, const Rect&) {
+void TDateWindow::PrepareSelection() {
+  TakeChosenDate();
+}
+
+void TDateWindow::PaintPicture(DeviceContext& dc, const Rect&) {
   {
-    Canvas canvas(dc, CanvasKind::Paint, Caption(), Program().drawLog);
-    PaintCalendar(canvas, Program().viewState);
+    Canvas canvas(dc, CanvasKind::Paint, Caption(), State().drawLog);
+    PaintCalendar(canvas, kind_);
   }
-  RedrawDateArea(Message::Command(Cm::kRedrawDateArea));
+  DrawChosenDate();
+}
+
+// Only while this window is the open one: under its second-level window the
+// chosen draw stays as the second-level window shows it.
+void TDateWindow::OpenSecondLevel(const Message&) {
+  if (State().selection.view != OwnView()) return;
+  Menu* menu = GetMenu();
+  menu->Enable(selectDateHelp_, false);
+  if (greysGoItems_) EnableGoItems(*menu, false);
+  App().MakeWindow(MakeSecondLevelWindow());
+}
+
+void TDateWindow::SecondLevelClosed() {
+  Menu* menu = GetMenu();
+  EnableGoItems(*menu, true);
+  State().selection.view = OwnView();
+  menu->Enable(selectDateHelp_, true);
+}
+
+void TDateWindow::Navigate(const Message& message) {
+  ProgramState& program = State();
+  if (program.selection.view != OwnView()) return;
+  const std::optional<DateCursor> moved = NavigateDateCursor(kind_, message.id, program.selection.cursor);
+  if (!moved) return;
+  program.selection.cursor = *moved;
+  SendPrivateCommand(Cm::kRedrawDateArea);
+}
+
+void TDateWindow::RedrawDateArea(const Message&) {
+  TakeChosenDate();
+  DrawChosenDate();
+}
+
+void TDateWindow::TakeChosenDate() {
+  Selection& selection = State().selection;
+  const SelectedDate chosen = SelectedDateOf(selection.cursor);
+  selection.selectedDateText = chosen.selectedDateText;
+  selection.selectedDateCaption = chosen.selectedDateCaption;
+}
+
+void TDateWindow::DrawChosenDate() {
+  const ProgramState& program = State();
+  ClientDC dc = GetClientDC();
+  Canvas canvas(*dc, CanvasKind::Redraw, Caption(), program.drawLog);
+  DrawDateArea(canvas, program.data.store, kind_, program.selection.cursor);
 }

@@ -6,38 +6,61 @@
 #include "pictures/draw_entry_picture.h"
 #include "platform/win/dialog.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
+
+namespace {
+
+constexpr ButtonRow kButtons[] = {
+    {Id::kSaveNewData, "Save New Data and Exit", 353, 140, 279, 80},
+    {Id::kSecondLevelExit, "Exit without Saving", 353, 356, 279, 80},
+};
+
+constexpr WindowRow kRow{View::DrawEntry, "Enter New Data", "menu_3", kButtons, false};
+
+}  // namespace
 
 const HandlerEntry TDrawEntryWindow::kEntries[] = {
     {HandlerKind::Message, kMsgLButtonDown, Handle(&TDrawEntryWindow::LeftButtonDown)},
     {HandlerKind::Control, Id::kSaveNewData, Handle(&TDrawEntryWindow::SaveNewData)},
+    {HandlerKind::Command, Cm::kToggleEntry, Handle(&TDrawEntryWindow::ToggleEntry)},
 };
-const HandlerTable TDrawEntryWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
+const HandlerTable TDrawEntryWindow::kHandlers{&TSecondLevelWindow::kHandlers, kEntries};
 
-TDrawEntryWindow::TDrawEntryWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 13) {
-  SetCommonAttributes();
-  AddButton(Id::kSaveNewData, "Save New Data and Exit", 353, 140, 279, 80);
-  AddButton(Id::kSecondLevelExit, "Exit without Saving", 353, 356, 279, 80);
-  ProgramState& program = Program();
-  program.entry.clickX = 0;
-  program.entry.clickY = 0;
-  program.entry.numbers = OpenEntryNumbers(program.store.RecentDraw(program.cursor.recentCursor));
-  SetMenu(LoadMenuResource("menu_3"));
+TDrawEntryWindow::TDrawEntryWindow(TDateWindow& dateWindow, ProgramState& state)
+    : TSecondLevelWindow(dateWindow, state, kRow) {
+  ProgramState& program = State();
+  program.selection.entry.clickX = 0;
+  program.selection.entry.clickY = 0;
+  program.selection.entry.numbers =
+      OpenEntryNumbers(program.data.store.RecentDraw(program.selection.cursor.recentCursor));
 }
 
-void TDrawEntryWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
+// A paint counts as a press outside the grid, so the toggle that ends it
+// changes no slot.
+void TDrawEntryWindow::PrepareSelection() {
+  State().selection.entry.clickX = kPaintClickX;
+}
+
+void TDrawEntryWindow::PaintPicture(DeviceContext& dc, const Rect&) {
+  const ProgramState& program = State();
   {
     Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-    program.entry.clickX = kPaintClickX;
-    PaintDrawEntry(canvas, program.selectedDateText);
+    PaintDrawEntry(canvas, program.selection.selectedDateText);
   }
   ToggleEntry(Message::Command(Cm::kToggleEntry));
 }
 
+void TDrawEntryWindow::ToggleEntry(const Message&) {
+  ProgramState& program = State();
+  EntryState& entry = program.selection.entry;
+  const EntryToggle toggle = ToggleEntryNumber(entry.numbers, EntryHitNumber(entry.clickX, entry.clickY));
+  entry.numbers = toggle.entryNumbers;
+  ClientDC dc = GetClientDC();
+  Canvas canvas(*dc, CanvasKind::Redraw, Caption(), program.drawLog);
+  entry.valid = DrawEntryToggle(canvas, toggle);
+}
+
 void TDrawEntryWindow::LeftButtonDown(const Message& message) {
-  EntryState& entry = Program().entry;
+  EntryState& entry = State().selection.entry;
   entry.clickX = static_cast<std::int16_t>(message.point.x);
   entry.clickY = static_cast<std::int16_t>(message.point.y);
   if (ClickAsksForToggle(entry.clickX, entry.clickY)) SendPrivateCommand(Cm::kToggleEntry);
@@ -45,28 +68,29 @@ void TDrawEntryWindow::LeftButtonDown(const Message& message) {
 
 void TDrawEntryWindow::DrawStatusLine(const EntryStatusLine& status) {
   ClientDC dc = GetClientDC();
-  Canvas canvas(*dc, CanvasKind::Redraw, Caption(), Program().drawLog);
+  Canvas canvas(*dc, CanvasKind::Redraw, Caption(), State().drawLog);
   DrawEntryStatusLine(canvas, status);
 }
 
 void TDrawEntryWindow::SaveNewData(const Message& message) {
-  ProgramState& program = Program();
-  if (!program.entry.valid) return;
-  const std::int16_t position = program.cursor.recentCursor;
-  const DrawChange change = program.store.ChangeFor(position, program.entry.numbers);
-  const std::string refused = program.store.CommitDraw(position, program.entry.numbers);
+  ProgramState& program = State();
+  if (!program.selection.entry.valid) return;
+  const std::int16_t position = program.selection.cursor.recentCursor;
+  const DrawChange change = program.data.store.ChangeFor(position, program.selection.entry.numbers);
+  const std::string refused = program.data.store.CommitDraw(position, program.selection.entry.numbers);
   if (!refused.empty()) {
     DrawStatusLine(EntryRefusedStatus());
     return;
   }
-  program.cursor = CursorAfterCommit(program.cursor, program.store.DrawCount());
+  program.selection.cursor = CursorAfterCommit(program.selection.cursor, program.data.store.DrawCount());
   // Saving the numbers a draw already had would rotate the backup to a copy
   // of itself and lose the version before the last real change.
-  if (change.appended || change.before != change.after) program.unsavedChanges.push_back(change);
-  if (!program.unsavedChanges.empty()) {
-    const std::string failure = SaveDrawHistory(program.dataFolder, program.store, program.unsavedChanges);
+  if (change.appended || change.before != change.after) program.data.unsavedChanges.push_back(change);
+  if (!program.data.unsavedChanges.empty()) {
+    const std::string failure =
+        SaveDrawHistory(program.data.dataFolder, program.data.store, program.data.unsavedChanges);
     if (failure.empty()) {
-      program.unsavedChanges.clear();
+      program.data.unsavedChanges.clear();
     } else {
       MessageBox(*this, "Draw Not Saved",
                  "The draw could not be saved to disk: " + failure +

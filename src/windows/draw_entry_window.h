@@ -1,23 +1,25 @@
 #pragma once
 
-#include <string>
-
 #include "pictures/draw_entry_model.h"
-#include "windows/analyzer_window.h"
+#include "windows/second_level_window.h"
 
-// The draw entry window (ViewState 13, over the entry date window): the five
+// The draw entry window (view 13, over the entry date window): the five
 // numbers of the chosen draw are toggled on a grid of the 35 numbers and
 // saved with "Save New Data and Exit".
-class TDrawEntryWindow : public TAnalyzerWindow {
+class TDrawEntryWindow : public TSecondLevelWindow {
  public:
-  TDrawEntryWindow(TWindow* parent, std::string caption);
+  TDrawEntryWindow(TDateWindow& dateWindow, ProgramState& state);
 
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }
   const char* TypeName() const override { return "TDrawEntryWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PrepareSelection() override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 
  private:
+  // The slot toggle of the last press in the grid, drawn in place on a device
+  // context of its own; also the last step of the paint.
+  void ToggleEntry(const Message& message);
   void LeftButtonDown(const Message& message);
   // Commits a complete draw to the store, saves the history to the data
   // folder at once and returns to the entry date window. A failed save is

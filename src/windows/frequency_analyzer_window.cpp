@@ -3,18 +3,19 @@
 #include "canvas/canvas.h"
 #include "pictures/frequency_analyzer_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
-TFrequencyAnalyzerWindow::TFrequencyAnalyzerWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 1) {
-  AddPeriodButtons();
-  SetCommonAttributes();
-  Program().timePeriod = 1;
-  SetMenu(LoadMenuResource("menu1"));
-}
+namespace {
 
-void TFrequencyAnalyzerWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
+constexpr WindowRow kRow{View::FrequencyAnalyzer, "Frequency Analyzer", "menu1",
+                         TAnalyzerWindow::kPeriodButtons, true};
+
+}  // namespace
+
+TFrequencyAnalyzerWindow::TFrequencyAnalyzerWindow(TWindow* parent, ProgramState& state)
+    : TAnalyzerWindow(parent, state, kRow) {}
+
+void TFrequencyAnalyzerWindow::PaintPicture(DeviceContext& dc, const Rect&) {
+  ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-  PaintFrequencyAnalyzer(canvas, program.store.RecentDraws(), program.timePeriod);
+  PaintFrequencyAnalyzer(canvas, program.data.store.RecentDraws(), program.selection.timePeriod);
 }

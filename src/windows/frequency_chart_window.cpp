@@ -4,18 +4,21 @@
 #include "commands/command_ids.h"
 #include "pictures/frequency_chart_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
-TFrequencyChartWindow::TFrequencyChartWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 11) {
-  SetCommonAttributes();
-  AddButton(Id::kSecondLevelExit, "Exit", 403, 396, 230, 40);
-  SetMenu(LoadMenuResource("menu_1"));
-}
+namespace {
 
-void TFrequencyChartWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
+constexpr ButtonRow kButtons[] = {{Id::kSecondLevelExit, "Exit", 403, 396, 230, 40}};
+
+constexpr WindowRow kRow{View::FrequencyChart, "Frequency Chart", "menu_1", kButtons, false};
+
+}  // namespace
+
+TFrequencyChartWindow::TFrequencyChartWindow(TDateWindow& dateWindow, ProgramState& state)
+    : TSecondLevelWindow(dateWindow, state, kRow) {}
+
+void TFrequencyChartWindow::PaintPicture(DeviceContext& dc, const Rect&) {
+  ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-  PaintFrequencyChart(canvas, program.store.DrawHistory(), program.cursor.drawCursor,
-                      program.selectedDateCaption);
+  PaintFrequencyChart(canvas, program.data.store.DrawHistory(), program.selection.cursor.drawCursor,
+                      program.selection.selectedDateCaption);
 }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <string>
+#include "windows/second_level_window.h"
 
-#include "windows/analyzer_window.h"
-
-// The Frequency Chart (ViewState 11, over the chart date window): counts from the first
+// The Frequency Chart (view 11, over the chart date window): counts from the first
 // draw to the chosen one.
-class TFrequencyChartWindow : public TAnalyzerWindow {
+class TFrequencyChartWindow : public TSecondLevelWindow {
  public:
-  TFrequencyChartWindow(TWindow* parent, std::string caption);
+  TFrequencyChartWindow(TDateWindow& dateWindow, ProgramState& state);
 
   const char* TypeName() const override { return "TFrequencyChartWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 };

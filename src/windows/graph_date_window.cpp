@@ -1,14 +1,19 @@
 #include "windows/graph_date_window.h"
 
 #include "commands/command_ids.h"
-#include "windows/resources.h"
+#include "windows/trend_graph_window.h"
 
-TGraphDateWindow::TGraphDateWindow(TWindow* parent, std::string caption)
-    : TDateWindow(parent, std::move(caption), DateWindowKind::Graph) {
-  AddButton(Id::kOpenSecondLevel, "View Graph", 318, 310, 310, 60);
-  AddButton(Id::kExit, "Exit", 318, 370, 310, 60);
-  AddNavigationButtons();
-  SetCommonAttributes();
-  SetOpeningCursor();
-  SetMenu(LoadMenuResource("menu8"));
+namespace {
+
+constexpr auto kButtons = TDateWindow::NavigatingButtons("View Graph");
+
+constexpr WindowRow kRow{View::GraphDate, "Archives - Trend Graph Select Date", "menu8", kButtons, false};
+
+}  // namespace
+
+TGraphDateWindow::TGraphDateWindow(TWindow* parent, ProgramState& state)
+    : TDateWindow(parent, state, kRow, Cm::kHelpGraphSelectDate, true) {}
+
+std::unique_ptr<TWindow> TGraphDateWindow::MakeSecondLevelWindow() {
+  return std::make_unique<TTrendGraphWindow>(*this, State());
 }

@@ -2,8 +2,9 @@
 
 #include <memory>
 
+#include "analysis/random_generator.h"
+#include "data/draw_data.h"
 #include "windows/main_window.h"
-#include "windows/program_state.h"
 #include "windows/resources.h"
 
 TLottoApp::TLottoApp(DataFolder folder) : TApplication("TK"), folder_(std::move(folder)) {}
@@ -17,6 +18,11 @@ void TLottoApp::InitMainWindow() {
   if (AnotherInstanceRunning()) return;
   RegisterBitmap("TK", LoadBitmapResource("TK"));
   SetWindowIcon("TK");
-  Program().dataFolder = folder_;
-  SetMainWindow(std::make_unique<TMainWindow>(nullptr, kProgramTitle));
+  state_.data.dataFolder = folder_;
+  DrawDataLoad load = LoadDrawData(state_.data.dataFolder);
+  state_.data.store = std::move(load.store);
+  state_.selection.view = View::None;
+  DrawRandomSet(state_.selection.randomSet);
+  state_.selection.testedNumber = 1;
+  SetMainWindow(std::make_unique<TMainWindow>(nullptr, kProgramTitle, state_, std::move(load.error)));
 }

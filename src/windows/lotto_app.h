@@ -5,9 +5,12 @@
 #include "data/data_folder.h"
 #include "data/instance_lock.h"
 #include "platform/win/application.h"
+#include "windows/program_state.h"
 
-// The application "TK". Its one decision is to make the main window, and
-// only when no other instance of the program runs on the same data folder.
+// The application "TK". It owns the run's data and selection. Its start, only
+// when no other instance of the program runs on the same data folder, loads
+// the draw data from the folder, draws the first random set, and makes the
+// main window.
 class TLottoApp : public TApplication {
  public:
   // The data folder holds the instance lock and the saved history.
@@ -19,7 +22,12 @@ class TLottoApp : public TApplication {
 
   void InitMainWindow() override;
 
+  // The data and the selection of the run, which every window works on.
+  ProgramState& State() { return state_; }
+  const ProgramState& State() const { return state_; }
+
  private:
   DataFolder folder_;
   std::optional<InstanceLock> lock_;
+  ProgramState state_;
 };

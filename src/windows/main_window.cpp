@@ -1,11 +1,13 @@
 #include "windows/main_window.h"
 
+#include <iterator>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
-#include "analysis/random_generator.h"
 #include "canvas/canvas.h"
 #include "commands/command_ids.h"
-#include "data/draw_data.h"
 #include "platform/win/application.h"
 #include "platform/win/dialog.h"
 #include "windows/chart_date_window.h"
@@ -13,7 +15,6 @@
 #include "windows/entry_date_window.h"
 #include "windows/frequency_analyzer_window.h"
 #include "windows/graph_date_window.h"
-#include "windows/help_dialogs.h"
 #include "windows/overdue_chart_window.h"
 #include "windows/patterns_window.h"
 #include "windows/program_state.h"
@@ -21,19 +22,14 @@
 #include "windows/regression_analyzer_window.h"
 #include "windows/resources.h"
 #include "windows/skipping_habit_window.h"
+#include "windows/window_row.h"
 
 namespace {
 
-// Popup, visible, caption with thin border, system menu, minimize box.
-constexpr std::uint32_t kMainWindowStyle = 0x90CA0000u;
+constexpr std::uint32_t kMainWindowStyle =
+    kStylePopup | kStyleVisible | kStyleCaption | kStyleSysMenu | kStyleMinimizeBox;
 
-struct MainButton {
-  int id;
-  const char* text;
-  int x, y, width, height;
-};
-
-constexpr MainButton kMainButtons[] = {
+constexpr ButtonRow kMainButtons[] = {
     {Id::kFrequencyAnalyses, "Frequency Analyses", 10, 260, 229, 35},
     {Id::kRegressionAnalyses, "Regression Analyses", 30, 295, 229, 35},
     {Id::kConjunctionAnalyses, "Conjunction Analyses", 50, 330, 229, 35},
@@ -47,92 +43,64 @@ constexpr MainButton kMainButtons[] = {
     {Id::kExitProgram, "Exit Program", 259, 260, 120, 70},
 };
 
-std::unique_ptr<TWindow> MakeFirstLevelWindow(int buttonId, TWindow* parent) {
-  switch (buttonId) {
-    case Id::kFrequencyAnalyses:
-      return std::make_unique<TFrequencyAnalyzerWindow>(parent, "Frequency Analyzer");
-    case Id::kRegressionAnalyses:
-      return std::make_unique<TRegressionAnalyzerWindow>(parent, "Regression Analyzer");
-    case Id::kConjunctionAnalyses:
-      return std::make_unique<TConjunctionAnalyzerWindow>(parent, "Conjunction Analyzer");
-    case Id::kOverdueChart:
-      return std::make_unique<TOverdueChartWindow>(parent, "'OVERDUE' Chart");
-    case Id::kFrequencyChart:
-      return std::make_unique<TChartDateWindow>(parent, "Frequency Chart - Select Date");
-    case Id::kPatterns:
-      return std::make_unique<TPatternsWindow>(parent, "Patterns");
-    case Id::kEnterData:
-      return std::make_unique<TEntryDateWindow>(parent, "Enter New or Change Old Data - Select Date");
-    case Id::kArchives:
-      return std::make_unique<TGraphDateWindow>(parent, "Archives - Trend Graph Select Date");
-    case Id::kSkippingHabit:
-      return std::make_unique<TSkippingHabitWindow>(parent, "Skipping Habit Table");
-    case Id::kRandomGenerator:
-      return std::make_unique<TRandomGeneratorWindow>(parent, "Random Numbers Generator");
-  }
-  return nullptr;
+template <class Window>
+std::unique_ptr<TWindow> Make(TWindow* parent, ProgramState& state) {
+  return std::make_unique<Window>(parent, state);
+}
+
+// The window each of the ten buttons opens.
+struct FirstLevelWindow {
+  int buttonId;
+  std::unique_ptr<TWindow> (*make)(TWindow* parent, ProgramState& state);
+};
+
+constexpr FirstLevelWindow kFirstLevelWindows[] = {
+    {Id::kFrequencyAnalyses, Make<TFrequencyAnalyzerWindow>},
+    {Id::kRegressionAnalyses, Make<TRegressionAnalyzerWindow>},
+    {Id::kConjunctionAnalyses, Make<TConjunctionAnalyzerWindow>},
+    {Id::kOverdueChart, Make<TOverdueChartWindow>},
+    {Id::kFrequencyChart, Make<TChartDateWindow>},
+    {Id::kPatterns, Make<TPatternsWindow>},
+    {Id::kEnterData, Make<TEntryDateWindow>},
+    {Id::kArchives, Make<TGraphDateWindow>},
+    {Id::kSkippingHabit, Make<TSkippingHabitWindow>},
+    {Id::kRandomGenerator, Make<TRandomGeneratorWindow>},
+};
+
+const FirstLevelWindow& FirstLevelWindowOf(int buttonId) {
+  for (const FirstLevelWindow& w : kFirstLevelWindows)
+    if (w.buttonId == buttonId) return w;
+  throw std::logic_error("no window opens from button " + std::to_string(buttonId));
 }
 
 }  // namespace
 
-const HandlerEntry TMainWindow::kEntries[] = {
-    {HandlerKind::Message, kMsgDestroy, Handle(&TMainWindow::WmDestroy)},
-    {HandlerKind::Control, Id::kFrequencyAnalyses, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kRegressionAnalyses, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kConjunctionAnalyses, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kOverdueChart, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kFrequencyChart, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kPatterns, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kEnterData, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kArchives, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kSkippingHabit, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kRandomGenerator, Handle(&TMainWindow::OpenWindowButton)},
-    {HandlerKind::Control, Id::kExitProgram, Handle(&TMainWindow::ExitProgram)},
-    {HandlerKind::Command, Cm::kAbout, Handle(&TMainWindow::About)},
-    {HandlerKind::Command, Cm::kReportLoadError, Handle(&TMainWindow::ReportLoadError)},
-    {HandlerKind::Command, Cm::kHelpFrequencyAnalyzer, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpRegressionAnalyzer, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpConjunctionAnalyzer, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpOverdueChart, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpFrequencyChart, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpPatterns, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpEnterData, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpArchives, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpSkippingHabit, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpRandomGenerator, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpChartSelectDate, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpChart, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpEntrySelectDate, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpEntry, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpGraphSelectDate, Handle(&TMainWindow::HelpCommand)},
-    {HandlerKind::Command, Cm::kHelpGraph, Handle(&TMainWindow::HelpCommand)},
-};
+const std::vector<HandlerEntry> TMainWindow::kEntries = [] {
+  std::vector<HandlerEntry> entries{{HandlerKind::Message, kMsgDestroy, Handle(&TMainWindow::WmDestroy)}};
+  for (const FirstLevelWindow& w : kFirstLevelWindows)
+    entries.push_back({HandlerKind::Control, w.buttonId, Handle(&TMainWindow::OpenWindowButton)});
+  const HandlerEntry rest[] = {
+      {HandlerKind::Control, Id::kExitProgram, Handle(&TMainWindow::ExitProgram)},
+      {HandlerKind::Command, Cm::kReportLoadError, Handle(&TMainWindow::ReportLoadError)},
+  };
+  entries.insert(entries.end(), std::begin(rest), std::end(rest));
+  return entries;
+}();
 
-const HandlerTable TMainWindow::kHandlers{&TWindow::kHandlers, kEntries};
+const HandlerTable TMainWindow::kHandlers{&TProgramWindow::kHandlers, kEntries};
 
-TMainWindow::TMainWindow(TWindow* parent, std::string caption) : TWindow(parent, std::move(caption)) {
-  for (const MainButton& b : kMainButtons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
+TMainWindow::TMainWindow(TWindow* parent, std::string caption, ProgramState& state, DrawFileError loadError)
+    : TProgramWindow(parent, std::move(caption), state), loadError_(std::move(loadError)) {
+  for (const ButtonRow& b : kMainButtons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
   SetStyle(kMainWindowStyle);
   SetMenu(LoadMenuResource("menum"));
   SetPosition(0, 0);
   SetSize(640, 480);
   SetupWindowClass();
-
-  ProgramState& program = Program();
-  program.viewState = 0;
-  DrawDataLoad load = LoadDrawData(program.dataFolder);
-  program.store = std::move(load.store);
-  loadError_ = std::move(load.error);
-  DrawRandomSet(program.randomSet);
-  program.testedNumber = 1;
 }
 
-TMainWindow::TMainWindow(TWindow* parent, std::string caption, FamilyWindow)
-    : TWindow(parent, std::move(caption)) {}
-
-// The class settings every window of the program shares: the light grey
-// background (the window layer's class default), the icon "TK"; the logo is
-// loaded here, once, by the main window.
+// The class settings of the main window: the light grey background (the
+// window layer's class default), the icon "TK"; the logo is loaded here, once.
 void TMainWindow::SetupWindowClass() {
   SetBackground(kClassBackground);
   logo_ = LoadBitmapResource("BITMAP_1");
@@ -140,7 +108,7 @@ void TMainWindow::SetupWindowClass() {
 
 void TMainWindow::Paint(DeviceContext& dc, const Rect&) {
   if (!logo_) return;
-  Canvas canvas(dc, CanvasKind::Paint, Caption(), Program().drawLog);
+  Canvas canvas(dc, CanvasKind::Paint, Caption(), State().drawLog);
   canvas.Blit(220, 40, *logo_);
   if (loadError_.Failed() && !loadErrorPosted_) {
     loadErrorPosted_ = true;
@@ -161,22 +129,14 @@ void TMainWindow::WmDestroy(const Message&) {
 }
 
 void TMainWindow::OpenWindowButton(const Message& message) {
-  if (Program().viewState != 0) return;
+  if (State().selection.view != View::None) return;
   Menu* menu = GetMenu();
   menu->Enable(Cm::kAbout, false);
   for (int command = Cm::kMainHelpFirst; command <= Cm::kMainHelpLast; ++command)
     menu->Enable(command, false);
-  App().MakeWindow(MakeFirstLevelWindow(message.id, this));
+  App().MakeWindow(FirstLevelWindowOf(message.id).make(this, State()));
 }
 
 void TMainWindow::ExitProgram(const Message&) {
-  if (Program().viewState == 0) CloseWindow();
-}
-
-void TMainWindow::About(const Message& message) {
-  RunHelpDialog(*this, message.id);
-}
-
-void TMainWindow::HelpCommand(const Message& message) {
-  RunHelpDialog(*this, message.id);
+  if (State().selection.view == View::None) CloseWindow();
 }

@@ -3,54 +3,40 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/draw_file.h"
 #include "platform/gfx/bitmap.h"
-#include "platform/win/window.h"
+#include "windows/program_window.h"
 
 inline constexpr const char* kProgramTitle = "Tesk 'Cash 5' Lottery Analyzer";
 
 // The home screen: the logo, ten buttons that open the analysis and date
-// selection windows, "Exit Program", and the About and help menu. It is also
-// the base type of every window of the program: its handler table holds the
-// entries all windows share (the help commands), and the analysis family
-// (TAnalyzerWindow) derives from it.
-class TMainWindow : public TWindow {
+// selection windows, "Exit Program", and the About and help menu.
+class TMainWindow : public TProgramWindow {
  public:
-  // The main window: buttons, attributes and menu; then the draw data is
-  // loaded from the program's data folder and the first random set drawn.
-  TMainWindow(TWindow* parent, std::string caption);
+  // The main window: buttons, attributes and menu. `loadError` says why the
+  // saved history could not be used at start, if it could not; it is
+  // reported over the window once it is first painted.
+  TMainWindow(TWindow* parent, std::string caption, ProgramState& state, DrawFileError loadError);
 
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }
   const char* TypeName() const override { return "TMainWindow"; }
   void Paint(DeviceContext& dc, const Rect& invalid) override;
 
-  // Why the saved history could not be used at start, if it could not.
-  const DrawFileError& LoadError() const { return loadError_; }
-
- protected:
-  // The analysis family: only the window itself is initialised (parent and
-  // caption); the family never loads a logo, the data or a random set.
-  struct FamilyWindow {};
-  TMainWindow(TWindow* parent, std::string caption, FamilyWindow);
-
-  // The help commands of every menu, with this window as the dialog's owner.
-  void HelpCommand(const Message& message);
-
  private:
   void SetupWindowClass();
   void WmDestroy(const Message& message);
   void OpenWindowButton(const Message& message);
   void ExitProgram(const Message& message);
-  void About(const Message& message);
   // Tells the user, in a message box over this window, which file could not
   // be read, at which line, why, and under which name it is kept.
   void ReportLoadError(const Message& message);
 
-  static const HandlerEntry kEntries[];
+  static const std::vector<HandlerEntry> kEntries;
 
-  std::optional<Bitmap> logo_;  // "BITMAP_1"; the family never has one
+  std::optional<Bitmap> logo_;  // "BITMAP_1"
   DrawFileError loadError_;
   bool loadErrorPosted_ = false;
 };

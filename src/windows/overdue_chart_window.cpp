@@ -4,18 +4,20 @@
 #include "commands/command_ids.h"
 #include "pictures/overdue_chart_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
-TOverdueChartWindow::TOverdueChartWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 4) {
-  AddButton(Id::kExit, "Exit", 7, 395, 625, 40);
-  SetCommonAttributes();
-  Program().timePeriod = 1;
-  SetMenu(LoadMenuResource("menu4"));
-}
+namespace {
 
-void TOverdueChartWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
+constexpr ButtonRow kButtons[] = {{Id::kExit, "Exit", 7, 395, 625, 40}};
+
+constexpr WindowRow kRow{View::OverdueChart, "'OVERDUE' Chart", "menu4", kButtons, true};
+
+}  // namespace
+
+TOverdueChartWindow::TOverdueChartWindow(TWindow* parent, ProgramState& state)
+    : TAnalyzerWindow(parent, state, kRow) {}
+
+void TOverdueChartWindow::PaintPicture(DeviceContext& dc, const Rect&) {
+  ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-  PaintOverdueChart(canvas, program.store.RecentDraws());
+  PaintOverdueChart(canvas, program.data.store.RecentDraws());
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "windows/analyzer_window.h"
 
-// The 'OVERDUE' Chart (ViewState 4): every number rated from 'HOT' to 'COLD'.
+// The 'OVERDUE' Chart (view 4): every number rated from 'HOT' to 'COLD'.
 class TOverdueChartWindow : public TAnalyzerWindow {
  public:
-  TOverdueChartWindow(TWindow* parent, std::string caption);
+  TOverdueChartWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TOverdueChartWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 };

@@ -5,33 +5,45 @@
 #include "commands/command_ids.h"
 #include "pictures/patterns_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
 const HandlerEntry TPatternsWindow::kEntries[] = {
     {HandlerKind::Message, kMsgLButtonDown, Handle(&TPatternsWindow::LeftButtonDown)},
+    {HandlerKind::Command, Cm::kRedrawPattern, Handle(&TPatternsWindow::RedrawPatternCommand)},
 };
 const HandlerTable TPatternsWindow::kHandlers{&TAnalyzerWindow::kHandlers, kEntries};
 
-TPatternsWindow::TPatternsWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 6) {
-  Program().pendingClickY = -1;
-  AddButton(Id::kExit, "Exit", 7, 395, 625, 40);
-  SetCommonAttributes();
-  Program().timePeriod = 1;
-  SetMenu(LoadMenuResource("menu6"));
+namespace {
+
+constexpr ButtonRow kButtons[] = {{Id::kExit, "Exit", 7, 395, 625, 40}};
+
+constexpr WindowRow kRow{View::Patterns, "Patterns", "menu6", kButtons, true};
+
+}  // namespace
+
+TPatternsWindow::TPatternsWindow(TWindow* parent, ProgramState& state)
+    : TAnalyzerWindow(parent, state, kRow) {
+  State().selection.pendingClickY = -1;
 }
 
-void TPatternsWindow::Paint(DeviceContext& dc, const Rect&) {
+void TPatternsWindow::PaintPicture(DeviceContext& dc, const Rect&) {
   {
-    Canvas canvas(dc, CanvasKind::Paint, Caption(), Program().drawLog);
+    Canvas canvas(dc, CanvasKind::Paint, Caption(), State().drawLog);
     PaintPatternsStatic(canvas);
   }
   RedrawPatternCommand(Message::Command(Cm::kRedrawPattern));
 }
 
+void TPatternsWindow::RedrawPatternCommand(const Message&) {
+  ProgramState& program = State();
+  ClientDC dc = GetClientDC();
+  Canvas canvas(*dc, CanvasKind::Redraw, Caption(), program.drawLog);
+  RedrawPattern(canvas, program.data.store.RecentDraws(), program.selection.testedNumber,
+                program.selection.pendingClickY);
+}
+
 void TPatternsWindow::LeftButtonDown(const Message& message) {
   const auto y = static_cast<std::int16_t>(message.point.y);
   if (!NumberAtClick(y)) return;
-  Program().pendingClickY = y;
+  State().selection.pendingClickY = y;
   SendPrivateCommand(Cm::kRedrawPattern);
 }

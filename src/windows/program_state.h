@@ -9,6 +9,7 @@
 #include "data/draw_numbers.h"
 #include "data/draw_store.h"
 #include "pictures/date_selection_model.h"
+#include "windows/view.h"
 
 class DrawLog;
 
@@ -20,10 +21,19 @@ struct EntryState {
   bool valid = false;
 };
 
-// The program-wide selection and data: they live for the whole run and carry
-// over from one window to the next; windows hold none of it.
-struct ProgramState {
-  std::int16_t viewState = 0;             // which window is open: 0 none, 1..10 first level, 11..13 second
+// The draw history and where it is kept.
+struct ProgramData {
+  DrawStore store;
+  DataFolder dataFolder;  // where saves go; unavailable: the program runs without saving
+  // Draws committed in memory but not yet on disk (a save failed): the next
+  // save writes and logs them too.
+  std::vector<DrawChange> unsavedChanges;
+};
+
+// The program-wide selection: it carries over from one window to the next;
+// windows hold none of it.
+struct Selection {
+  View view = View::None;
   std::int16_t testedNumber = 1;          // 1..35
   std::int16_t timePeriod = 0;            // 1..6; 0 until a window that uses it opens
   std::int16_t pendingClickY = -1;        // Patterns: a click still to be applied, -1 none
@@ -33,16 +43,11 @@ struct ProgramState {
   std::string selectedDateText;
   std::string selectedDateCaption;
   EntryState entry;
-  DrawStore store;
-  DataFolder dataFolder;  // where saves go; unavailable: the program runs without saving
-  // Draws committed in memory but not yet on disk (a save failed): the next
-  // save writes and logs them too.
-  std::vector<DrawChange> unsavedChanges;
-  DrawLog* drawLog = nullptr;  // when set, every Canvas of the program records into it
 };
 
-// The one instance.
-ProgramState& Program();
-
-// Back to the values at program start (for tests that run several sessions).
-void ResetProgramState();
+// What the application owns for the whole run and hands to every window.
+struct ProgramState {
+  ProgramData data;
+  Selection selection;
+  DrawLog* drawLog = nullptr;  // when set, every Canvas of the program records into it
+};

@@ -4,18 +4,23 @@
 #include "commands/command_ids.h"
 #include "pictures/random_generator_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
-TRandomGeneratorWindow::TRandomGeneratorWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 10) {
-  SetCommonAttributes();
-  AddButton(Id::kGenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50);
-  AddButton(Id::kExit, "Exit", 417, 386, 215, 50);
-  SetMenu(LoadMenuResource("menu0"));
-}
+namespace {
 
-void TRandomGeneratorWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
+constexpr ButtonRow kButtons[] = {
+    {Id::kGenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
+    {Id::kExit, "Exit", 417, 386, 215, 50},
+};
+
+constexpr WindowRow kRow{View::RandomGenerator, "Random Numbers Generator", "menu0", kButtons, false};
+
+}  // namespace
+
+TRandomGeneratorWindow::TRandomGeneratorWindow(TWindow* parent, ProgramState& state)
+    : TAnalyzerWindow(parent, state, kRow) {}
+
+void TRandomGeneratorWindow::PaintPicture(DeviceContext& dc, const Rect&) {
+  ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-  PaintRandomGenerator(canvas, program.randomSet);
+  PaintRandomGenerator(canvas, program.selection.randomSet);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "windows/analyzer_window.h"
 
-// The Random Numbers Generator (ViewState 10): the current random set in big digits.
+// The Random Numbers Generator (view 10): the current random set in big digits.
 class TRandomGeneratorWindow : public TAnalyzerWindow {
  public:
-  TRandomGeneratorWindow(TWindow* parent, std::string caption);
+  TRandomGeneratorWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TRandomGeneratorWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 };

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "windows/analyzer_window.h"
 
-// The Regression Analyzer (ViewState 2): the five regression lines of the tested number.
+// The Regression Analyzer (view 2): the five regression lines of the tested number.
 class TRegressionAnalyzerWindow : public TAnalyzerWindow {
  public:
-  TRegressionAnalyzerWindow(TWindow* parent, std::string caption);
+  TRegressionAnalyzerWindow(TWindow* parent, ProgramState& state);
 
   const char* TypeName() const override { return "TRegressionAnalyzerWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 };

@@ -4,8 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/win/application.h"
-#include "windows/program_state.h"
+#include "windows/lotto_app.h"
 
 namespace {
 
@@ -93,18 +92,18 @@ std::string JsonDialog(const std::optional<DialogInfo>& dialog) {
 
 }  // namespace
 
-std::string ReplayStateJson(const TApplication& app) {
-  const ProgramState& program = Program();
-  std::string out = "{\"viewState\":" + std::to_string(program.viewState) +
-                    ",\"testedNumber\":" + std::to_string(program.testedNumber) +
-                    ",\"timePeriod\":" + std::to_string(program.timePeriod) +
-                    ",\"drawCursor\":" + std::to_string(program.cursor.drawCursor) +
-                    ",\"cursorLimit\":" + std::to_string(program.cursor.cursorLimit) +
-                    ",\"recentCursor\":" + std::to_string(program.cursor.recentCursor) +
-                    ",\"entryDrawCount\":" + std::to_string(program.cursor.entryDrawCount) +
-                    ",\"drawCount\":" + std::to_string(program.store.DrawCount()) +
-                    ",\"randomSet\":" + JsonNumbers(program.randomSet) +
-                    ",\"entryNumbers\":" + JsonNumbers(program.entry.numbers) + ",\"windows\":[";
+std::string ReplayStateJson(const TLottoApp& app) {
+  const ProgramState& program = app.State();
+  std::string out = "{\"viewState\":" + std::to_string(static_cast<int>(program.selection.view)) +
+                    ",\"testedNumber\":" + std::to_string(program.selection.testedNumber) +
+                    ",\"timePeriod\":" + std::to_string(program.selection.timePeriod) +
+                    ",\"drawCursor\":" + std::to_string(program.selection.cursor.drawCursor) +
+                    ",\"cursorLimit\":" + std::to_string(program.selection.cursor.cursorLimit) +
+                    ",\"recentCursor\":" + std::to_string(program.selection.cursor.recentCursor) +
+                    ",\"entryDrawCount\":" + std::to_string(program.selection.cursor.entryDrawCount) +
+                    ",\"drawCount\":" + std::to_string(program.data.store.DrawCount()) +
+                    ",\"randomSet\":" + JsonNumbers(program.selection.randomSet) +
+                    ",\"entryNumbers\":" + JsonNumbers(program.selection.entry.numbers) + ",\"windows\":[";
   const std::vector<WindowInfo> windows = app.Windows();
   for (std::size_t i = 0; i < windows.size(); ++i) {
     if (i > 0) out += ",";

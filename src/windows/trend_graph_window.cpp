@@ -4,20 +4,26 @@
 #include "commands/command_ids.h"
 #include "pictures/trend_graph_picture.h"
 #include "windows/program_state.h"
-#include "windows/resources.h"
 
-TTrendGraphWindow::TTrendGraphWindow(TWindow* parent, std::string caption)
-    : TAnalyzerWindow(parent, std::move(caption), 12) {
-  AddButton(Id::kNumberDown, "Number DN", 7, 395, 208, 40);
-  AddButton(Id::kNumberUp, "Number UP", 215, 395, 208, 40);
-  AddButton(Id::kSecondLevelExit, "Exit", 423, 395, 209, 40);
-  SetCommonAttributes();
-  SetMenu(LoadMenuResource("menu_2"));
-}
+namespace {
 
-void TTrendGraphWindow::Paint(DeviceContext& dc, const Rect&) {
-  ProgramState& program = Program();
+constexpr ButtonRow kButtons[] = {
+    {Id::kNumberDown, "Number DN", 7, 395, 208, 40},
+    {Id::kNumberUp, "Number UP", 215, 395, 208, 40},
+    {Id::kSecondLevelExit, "Exit", 423, 395, 209, 40},
+};
+
+constexpr WindowRow kRow{View::TrendGraph, "Trend Graph", "menu_2", kButtons, false};
+
+}  // namespace
+
+TTrendGraphWindow::TTrendGraphWindow(TDateWindow& dateWindow, ProgramState& state)
+    : TSecondLevelWindow(dateWindow, state, kRow) {}
+
+void TTrendGraphWindow::PaintPicture(DeviceContext& dc, const Rect&) {
+  ProgramState& program = State();
   Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
-  PaintTrendGraph(canvas, program.store.DrawHistory(), program.cursor.drawCursor, program.cursor.cursorLimit,
-                  program.testedNumber, program.selectedDateText);
+  PaintTrendGraph(canvas, program.data.store.DrawHistory(), program.selection.cursor.drawCursor,
+                  program.selection.cursor.cursorLimit, program.selection.testedNumber,
+                  program.selection.selectedDateText);
 }

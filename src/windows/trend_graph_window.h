@@ -1,15 +1,13 @@
 #pragma once
 
-#include <string>
+#include "windows/second_level_window.h"
 
-#include "windows/analyzer_window.h"
-
-// The Trend Graph (ViewState 12, over the graph date window): the trend line of the tested
+// The Trend Graph (view 12, over the graph date window): the trend line of the tested
 // number from the chosen draw.
-class TTrendGraphWindow : public TAnalyzerWindow {
+class TTrendGraphWindow : public TSecondLevelWindow {
  public:
-  TTrendGraphWindow(TWindow* parent, std::string caption);
+  TTrendGraphWindow(TDateWindow& dateWindow, ProgramState& state);
 
   const char* TypeName() const override { return "TTrendGraphWindow"; }
-  void Paint(DeviceContext& dc, const Rect& invalid) override;
+  void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 };

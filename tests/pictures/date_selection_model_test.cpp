@@ -135,14 +135,7 @@ TEST(OpeningCursor, SetsWhatEachWindowsConstructorSets) {
   EXPECT_EQ(OpeningCursor(kEntry, 1593, before), (DateCursor{1592, 88, 312, 1593}));
 }
 
-TEST(DateWindowKindOf, NamesTheSelectionWindowUnderEachSecondLevelWindow) {
-  EXPECT_EQ(DateWindowKindOf(5), kChart);
-  EXPECT_EQ(DateWindowKindOf(11), kChart);
-  EXPECT_EQ(DateWindowKindOf(7), kEntry);
-  EXPECT_EQ(DateWindowKindOf(13), kEntry);
-  EXPECT_EQ(DateWindowKindOf(8), kGraph);
-  EXPECT_EQ(DateWindowKindOf(12), kGraph);
-  for (int v : {0, 1, 4, 6, 9, 10, 14}) EXPECT_FALSE(DateWindowKindOf(v)) << v;
+TEST(DateWindowCaption, NamesEachSelectionWindow) {
   EXPECT_EQ(DateWindowCaption(kChart), "Frequency Chart - Select Date");
   EXPECT_EQ(DateWindowCaption(kEntry), "Enter New or Change Old Data - Select Date");
   EXPECT_EQ(DateWindowCaption(kGraph), "Archives - Trend Graph Select Date");
@@ -150,23 +143,18 @@ TEST(DateWindowKindOf, NamesTheSelectionWindowUnderEachSecondLevelWindow) {
 
 TEST(CalendarPromptFor, PlacesEachWindowsPrompt) {
   struct Case {
-    int viewState;
+    DateWindowKind kind;
     std::int16_t x;
     std::string_view text;
   };
-  for (const Case& c : {Case{5, 330, "Select End-Date for the Chart using Calendar"},
-                        Case{11, 330, "Select End-Date for the Chart using Calendar"},
-                        Case{7, 350, "Please use Calendar to Select the Date"},
-                        Case{13, 350, "Please use Calendar to Select the Date"},
-                        Case{8, 324, "Select Start-Date for the Graph using Calendar"},
-                        Case{12, 324, "Select Start-Date for the Graph using Calendar"}}) {
-    const std::optional<CalendarPrompt> prompt = CalendarPromptFor(c.viewState);
-    ASSERT_TRUE(prompt) << c.viewState;
-    EXPECT_EQ(prompt->x, c.x);
-    EXPECT_EQ(prompt->y, 276);
-    EXPECT_EQ(prompt->text, c.text);
+  for (const Case& c : {Case{kChart, 330, "Select End-Date for the Chart using Calendar"},
+                        Case{kEntry, 350, "Please use Calendar to Select the Date"},
+                        Case{kGraph, 324, "Select Start-Date for the Graph using Calendar"}}) {
+    const CalendarPrompt prompt = CalendarPromptFor(c.kind);
+    EXPECT_EQ(prompt.x, c.x) << c.text;
+    EXPECT_EQ(prompt.y, 276) << c.text;
+    EXPECT_EQ(prompt.text, c.text);
   }
-  EXPECT_FALSE(CalendarPromptFor(0));
 }
 
 TEST(SelectedDateOf, DescribesTheChosenDraw) {
@@ -180,13 +168,12 @@ TEST(SelectedDateOf, DescribesTheChosenDraw) {
 TEST(DateAreaNumbers, ReadsTheRecentPositionOnlyInTheEntryWindows) {
   const DrawStore& store = BuiltInStore();
   const DrawNumbers latest{2, 3, 5, 9, 28};
-  EXPECT_EQ(DateAreaNumbers(store, 5, History(1592, 1593)), latest);
-  EXPECT_EQ(DateAreaNumbers(store, 8, History(0, 1593)), (DrawNumbers{1, 13, 24, 31, 34}));
-  EXPECT_EQ(DateAreaNumbers(store, 5, History(501, 1593)), kMissingDraw);
-  EXPECT_EQ(DateAreaNumbers(store, 7, Recent(312, 1593)), latest);
-  EXPECT_EQ(DateAreaNumbers(store, 13, Recent(312, 1593)), latest);
-  EXPECT_EQ(DateAreaNumbers(store, 7, Recent(313, 1593)), kMissingDraw);
-  EXPECT_EQ(DateAreaNumbers(store, 7, Recent(1, 1593)), store.HistoryDraw(1281));
+  EXPECT_EQ(DateAreaNumbers(store, kChart, History(1592, 1593)), latest);
+  EXPECT_EQ(DateAreaNumbers(store, kGraph, History(0, 1593)), (DrawNumbers{1, 13, 24, 31, 34}));
+  EXPECT_EQ(DateAreaNumbers(store, kChart, History(501, 1593)), kMissingDraw);
+  EXPECT_EQ(DateAreaNumbers(store, kEntry, Recent(312, 1593)), latest);
+  EXPECT_EQ(DateAreaNumbers(store, kEntry, Recent(313, 1593)), kMissingDraw);
+  EXPECT_EQ(DateAreaNumbers(store, kEntry, Recent(1, 1593)), store.HistoryDraw(1281));
 }
 
 }  // namespace

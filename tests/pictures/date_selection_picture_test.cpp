@@ -15,33 +15,33 @@
 
 namespace {
 
-std::string_view CaptionOf(int viewState) {
-  return DateWindowCaption(*DateWindowKindOf(viewState));
-}
+constexpr DateWindowKind kChart = DateWindowKind::Chart;
+constexpr DateWindowKind kEntry = DateWindowKind::Entry;
+constexpr DateWindowKind kGraph = DateWindowKind::Graph;
 
-SelectedDate RedrawDateArea(ClientSurface& surface, const DrawStore& store, int viewState,
+SelectedDate RedrawDateArea(ClientSurface& surface, const DrawStore& store, DateWindowKind kind,
                             const DateCursor& cursor, DrawLog* log = nullptr) {
   DeviceContext dc = surface.Context();
-  Canvas canvas(dc, CanvasKind::Redraw, CaptionOf(viewState), log);
-  return DrawDateArea(canvas, store, viewState, cursor);
+  Canvas canvas(dc, CanvasKind::Redraw, DateWindowCaption(kind), log);
+  return DrawDateArea(canvas, store, kind, cursor);
 }
 
 // The window's paint: the calendar on the paint's context, then the date
 // area on a context of its own.
-SelectedDate PaintDateWindow(ClientSurface& surface, const DrawStore& store, int viewState,
+SelectedDate PaintDateWindow(ClientSurface& surface, const DrawStore& store, DateWindowKind kind,
                              const DateCursor& cursor, DrawLog* log = nullptr) {
   {
     DeviceContext dc = surface.Context();
-    Canvas canvas(dc, CanvasKind::Paint, CaptionOf(viewState), log);
-    PaintCalendar(canvas, viewState);
+    Canvas canvas(dc, CanvasKind::Paint, DateWindowCaption(kind), log);
+    PaintCalendar(canvas, kind);
   }
-  return RedrawDateArea(surface, store, viewState, cursor, log);
+  return RedrawDateArea(surface, store, kind, cursor, log);
 }
 
-Bitmap FreshPaint(const DrawStore& store, int viewState, const DateCursor& cursor,
+Bitmap FreshPaint(const DrawStore& store, DateWindowKind kind, const DateCursor& cursor,
                   const Font& font = Font::System()) {
   ClientSurface surface(font);
-  PaintDateWindow(surface, store, viewState, cursor);
+  PaintDateWindow(surface, store, kind, cursor);
   return surface.bitmap;
 }
 
@@ -59,14 +59,15 @@ void ExpectCentredInField(const DrawOp& op, const std::string& centred) {
 TEST(PaintCalendar, WritesEveryDrawingStepOfTheCalendarInOrder) {
   const Rgb blue = Colour::kBlue, magenta = Colour::kMagenta;
   struct Prompt {
-    int viewState, x;
+    DateWindowKind kind;
+    int x;
     std::string text;
   };
-  for (const Prompt& p : {Prompt{5, 330, "Select End-Date for the Chart using Calendar"},
-                          Prompt{7, 350, "Please use Calendar to Select the Date"},
-                          Prompt{8, 324, "Select Start-Date for the Graph using Calendar"}}) {
+  for (const Prompt& p : {Prompt{kChart, 330, "Select End-Date for the Chart using Calendar"},
+                          Prompt{kEntry, 350, "Please use Calendar to Select the Date"},
+                          Prompt{kGraph, 324, "Select Start-Date for the Graph using Calendar"}}) {
     std::vector<DrawOp> expected = {
-        LogOp::Open(CaptionOf(p.viewState), false),
+        LogOp::Open(DateWindowCaption(p.kind), false),
         LogOp::Frame(1, 1, 636, 438, 3, Colour::kRed),
         LogOp::Frame(5, 5, 313, 434, 3, magenta),
         LogOp::Frame(313, 5, 632, 434, 3, magenta),
@@ -94,16 +95,16 @@ TEST(PaintCalendar, WritesEveryDrawingStepOfTheCalendarInOrder) {
     ClientSurface surface;
     DrawLog log;
     DeviceContext dc = surface.Context();
-    Canvas canvas(dc, CanvasKind::Paint, CaptionOf(p.viewState), &log);
-    PaintCalendar(canvas, p.viewState);
-    EXPECT_EQ(log.Operations(), expected) << "ViewState " << p.viewState;
+    Canvas canvas(dc, CanvasKind::Paint, DateWindowCaption(p.kind), &log);
+    PaintCalendar(canvas, p.kind);
+    EXPECT_EQ(log.Operations(), expected) << DateWindowCaption(p.kind);
   }
 }
 
 // A chosen draw and what its date area shows: the month as its first weekday
 // (1 = Sunday) and length, and the cell (row, column, 1-based) framed red.
 struct ChosenDate {
-  int viewState;
+  DateWindowKind kind;
   DateCursor cursor;
   std::string dateText;
   std::string heading;
@@ -115,7 +116,7 @@ struct ChosenDate {
 
 std::vector<ChosenDate> ChosenDates() {
   return {
-      {5,
+      {kChart,
        {1592, 1593, 0, 0},
        "Wednesday February 26, 1997",
        "February  1997",
@@ -124,7 +125,7 @@ std::vector<ChosenDate> ChosenDates() {
        5,
        4,
        DrawNumbers{2, 3, 5, 9, 28}},
-      {8,
+      {kGraph,
        {0, 1593, 0, 0},
        "Monday January 27, 1992",
        "January  1992",
@@ -133,13 +134,29 @@ std::vector<ChosenDate> ChosenDates() {
        5,
        2,
        DrawNumbers{1, 13, 24, 31, 34}},
-      {8, {29, 1593, 0, 0}, "Saturday February 29, 1992", "February  1992", 7, 29, 5, 7, std::nullopt},
-      {5, {291, 1593, 0, 0}, "Thursday December 31, 1992", "December  1992", 3, 31, 5, 5, std::nullopt},
-      {5, {292, 1593, 0, 0}, "Friday January  1, 1993", "January  1993", 6, 31, 1, 6, std::nullopt},
-      {5, {501, 1593, 0, 0}, "Thursday September  2, 1993", "September  1993", 4, 30, 1, 5, kMissingDraw},
-      {8, {1543, 1593, 0, 0}, "Tuesday December 31, 1996", "December  1996", 1, 31, 5, 3, std::nullopt},
-      {7, {1593, 0, 313, 1593}, "Thursday February 27, 1997", "February  1997", 7, 28, 5, 5, kMissingDraw},
-      {7, {1281, 0, 1, 1593}, "Thursday February 29, 1996", "February  1996", 5, 29, 5, 5, std::nullopt},
+      {kGraph, {29, 1593, 0, 0}, "Saturday February 29, 1992", "February  1992", 7, 29, 5, 7, std::nullopt},
+      {kChart, {291, 1593, 0, 0}, "Thursday December 31, 1992", "December  1992", 3, 31, 5, 5, std::nullopt},
+      {kChart, {292, 1593, 0, 0}, "Friday January  1, 1993", "January  1993", 6, 31, 1, 6, std::nullopt},
+      {kChart,
+       {501, 1593, 0, 0},
+       "Thursday September  2, 1993",
+       "September  1993",
+       4,
+       30,
+       1,
+       5,
+       kMissingDraw},
+      {kGraph, {1543, 1593, 0, 0}, "Tuesday December 31, 1996", "December  1996", 1, 31, 5, 3, std::nullopt},
+      {kEntry,
+       {1593, 0, 313, 1593},
+       "Thursday February 27, 1997",
+       "February  1997",
+       7,
+       28,
+       5,
+       5,
+       kMissingDraw},
+      {kEntry, {1281, 0, 1, 1593}, "Thursday February 29, 1996", "February  1996", 5, 29, 5, 5, std::nullopt},
   };
 }
 
@@ -150,13 +167,13 @@ TEST(DrawDateArea, DrawsTheChosenDateItsMonthAndItsNumbers) {
     const DrawNumbers numbers = c.numbers ? *c.numbers : store.HistoryDraw(c.cursor.drawCursor);
     ClientSurface surface;
     DrawLog log;
-    const SelectedDate selected = RedrawDateArea(surface, store, c.viewState, c.cursor, &log);
+    const SelectedDate selected = RedrawDateArea(surface, store, c.kind, c.cursor, &log);
     EXPECT_EQ(selected.selectedDateText, c.dateText);
     EXPECT_EQ(selected.selectedDateCaption, DrawDateCaption(c.cursor.drawCursor));
 
     const std::vector<DrawOp>& lines = log.Operations();
     ASSERT_EQ(lines.size(), 1u + 4u + 2u * 42u + 2u * 5u);
-    EXPECT_EQ(lines[0], LogOp::Open(CaptionOf(c.viewState), true));
+    EXPECT_EQ(lines[0], LogOp::Open(DateWindowCaption(c.kind), true));
     EXPECT_EQ(lines[1], LogOp::TextColor(Colour::kYellow));
     ExpectCentredInField(lines[2], Centred(c.dateText, 50));
     EXPECT_EQ(lines[3], LogOp::TextColor(Colour::kBlack));
@@ -198,18 +215,19 @@ DrawStore HistoryOf(std::int16_t count) {
 TEST(DateWindowPicture, MatchesTheGoldenPictures) {
   const DrawStore& store = BuiltInStore();
   struct Golden {
-    int viewState;
+    DateWindowKind kind;
     DateCursor cursor;
     const char* name;
   };
-  for (const Golden& g : {Golden{5, OpeningCursor(DateWindowKind::Chart, 1593, {}), "chart_date_opening"},
-                          Golden{8, OpeningCursor(DateWindowKind::Graph, 1593, {}), "graph_date_opening"},
-                          Golden{7, {1593, 0, 313, 1593}, "entry_date_next_draw"},
-                          Golden{5, {501, 1593, 0, 0}, "chart_date_missing_draw"}}) {
-    ExpectMatchesGolden(FreshPaint(store, g.viewState, g.cursor),
+  for (const Golden& g :
+       {Golden{kChart, OpeningCursor(DateWindowKind::Chart, 1593, {}), "chart_date_opening"},
+        Golden{kGraph, OpeningCursor(DateWindowKind::Graph, 1593, {}), "graph_date_opening"},
+        Golden{kEntry, {1593, 0, 313, 1593}, "entry_date_next_draw"},
+        Golden{kChart, {501, 1593, 0, 0}, "chart_date_missing_draw"}}) {
+    ExpectMatchesGolden(FreshPaint(store, g.kind, g.cursor),
                         std::string("tests/pictures/golden/") + g.name + ".png");
   }
-  ExpectMatchesGolden(FreshPaint(HistoryOf(2600), 8, {2533, 2600, 0, 0}),
+  ExpectMatchesGolden(FreshPaint(HistoryOf(2600), kGraph, {2533, 2600, 0, 0}),
                       "tests/pictures/golden/graph_date_leap_day_2000.png");
 }
 
@@ -217,15 +235,14 @@ TEST(DateWindowPicture, MatchesTheGoldenPictures) {
 // exactly the pixels of a fresh paint of the new state.
 void ExpectRedrawsEqualFreshPaints(const DrawStore& store, DateWindowKind kind,
                                    const std::vector<int>& commands, const Font& font) {
-  const int viewState = static_cast<int>(kind);
   DateCursor cursor = OpeningCursor(kind, store.DrawCount(), {});
   ClientSurface surface(font);
-  PaintDateWindow(surface, store, viewState, cursor);
+  PaintDateWindow(surface, store, kind, cursor);
   for (std::size_t step = 0; step < commands.size(); ++step) {
     cursor = *NavigateDateCursor(kind, commands[step], cursor);
-    RedrawDateArea(surface, store, viewState, cursor);
-    ASSERT_EQ(surface.bitmap, FreshPaint(store, viewState, cursor, font))
-        << "window " << viewState << " step " << step << " command " << commands[step] << " at "
+    RedrawDateArea(surface, store, kind, cursor);
+    ASSERT_EQ(surface.bitmap, FreshPaint(store, kind, cursor, font))
+        << DateWindowCaption(kind) << " step " << step << " command " << commands[step] << " at "
         << DrawDateText(cursor.drawCursor, 1);
   }
 }

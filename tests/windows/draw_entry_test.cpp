@@ -22,9 +22,9 @@ void PressNumber(Session& session, int n) {
 void EnterNextDraw(Session& session, std::initializer_list<int> numbers) {
   session.Button(Id::kEnterData);
   session.Button(Id::kOneDrawAhead);
-  ASSERT_EQ(Program().cursor.recentCursor, 313);
+  ASSERT_EQ(session.State().selection.cursor.recentCursor, 313);
   session.Button(Id::kOpenSecondLevel);
-  ASSERT_EQ(Program().viewState, 13);
+  ASSERT_EQ(session.State().selection.view, View::DrawEntry);
   for (int n : numbers) PressNumber(session, n);
 }
 
@@ -43,23 +43,23 @@ TEST(DrawEntry, SavedDrawIsOnDiskAtOnceAndShownAfterARestart) {
   {
     Session session(dataDir);
     EnterNextDraw(session, {9, 2, 35, 17, 4});
-    EXPECT_EQ(Program().entry.numbers, (DrawNumbers{2, 4, 9, 17, 35}));
-    EXPECT_TRUE(Program().entry.valid);
+    EXPECT_EQ(session.State().selection.entry.numbers, (DrawNumbers{2, 4, 9, 17, 35}));
+    EXPECT_TRUE(session.State().selection.entry.valid);
     session.Button(Id::kSaveNewData);
-    EXPECT_EQ(Program().viewState, 7);
-    EXPECT_EQ(Program().store.DrawCount(), 1594);
-    EXPECT_EQ(Program().cursor.recentCursor, 312);
-    EXPECT_EQ(Program().cursor.entryDrawCount, 1594);
-    EXPECT_EQ(Program().cursor.drawCursor, 1593);
+    EXPECT_EQ(session.State().selection.view, View::EntryDate);
+    EXPECT_EQ(session.State().data.store.DrawCount(), 1594);
+    EXPECT_EQ(session.State().selection.cursor.recentCursor, 312);
+    EXPECT_EQ(session.State().selection.cursor.entryDrawCount, 1594);
+    EXPECT_EQ(session.State().selection.cursor.drawCursor, 1593);
     EXPECT_EQ(LastLine(dataDir + "/draws.csv"), "1997-02-27,2,4,9,17,35");
   }
   {
     Session session(dataDir);
-    EXPECT_EQ(Program().store.DrawCount(), 1594);
-    EXPECT_EQ(Program().store.HistoryDraw(1593), (DrawNumbers{2, 4, 9, 17, 35}));
+    EXPECT_EQ(session.State().data.store.DrawCount(), 1594);
+    EXPECT_EQ(session.State().data.store.HistoryDraw(1593), (DrawNumbers{2, 4, 9, 17, 35}));
     session.Button(Id::kEnterData);
-    EXPECT_EQ(Program().selectedDateText.find("February 27, 1997") != std::string::npos, true)
-        << Program().selectedDateText;
+    EXPECT_EQ(session.State().selection.selectedDateText.find("February 27, 1997") != std::string::npos, true)
+        << session.State().selection.selectedDateText;
   }
   RemoveTree(root);
 }
@@ -67,10 +67,10 @@ TEST(DrawEntry, SavedDrawIsOnDiskAtOnceAndShownAfterARestart) {
 TEST(DrawEntry, AnIncompleteDrawIsNotSaved) {
   Session session;
   EnterNextDraw(session, {1, 2, 3, 4});
-  EXPECT_FALSE(Program().entry.valid);
+  EXPECT_FALSE(session.State().selection.entry.valid);
   session.Button(Id::kSaveNewData);
-  EXPECT_EQ(Program().viewState, 13);
-  EXPECT_EQ(Program().store.DrawCount(), 1593);
+  EXPECT_EQ(session.State().selection.view, View::DrawEntry);
+  EXPECT_EQ(session.State().data.store.DrawCount(), 1593);
   EXPECT_FALSE(std::filesystem::exists(session.DataDir() + "/draws.csv"));
 }
 
@@ -78,8 +78,8 @@ TEST(DrawEntry, ExitWithoutSavingChangesNothing) {
   Session session;
   EnterNextDraw(session, {1, 2, 3, 4, 5});
   session.Button(Id::kSecondLevelExit);
-  EXPECT_EQ(Program().viewState, 7);
-  EXPECT_EQ(Program().store.DrawCount(), 1593);
+  EXPECT_EQ(session.State().selection.view, View::EntryDate);
+  EXPECT_EQ(session.State().data.store.DrawCount(), 1593);
   EXPECT_FALSE(std::filesystem::exists(session.DataDir() + "/draws.csv"));
 }
 
@@ -107,9 +107,9 @@ TEST(DrawEntry, AFailedSaveIsReportedAndTheDrawStaysCommittedForTheRun) {
     EXPECT_NE(all.find(dataDir), std::string::npos) << all;
     EXPECT_NE(all.find("in memory"), std::string::npos) << all;
     EXPECT_EQ(owner, "Enter New Data");
-    EXPECT_EQ(Program().viewState, 7);
-    EXPECT_EQ(Program().store.DrawCount(), 1594);
-    EXPECT_EQ(Program().store.HistoryDraw(1593), (DrawNumbers{5, 10, 15, 20, 25}));
+    EXPECT_EQ(session.State().selection.view, View::EntryDate);
+    EXPECT_EQ(session.State().data.store.DrawCount(), 1594);
+    EXPECT_EQ(session.State().data.store.HistoryDraw(1593), (DrawNumbers{5, 10, 15, 20, 25}));
   }
   RemoveTree(root);
 }

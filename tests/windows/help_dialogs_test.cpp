@@ -59,7 +59,7 @@ TEST(HelpDialogs, EveryItemOpensItsDialogOverItsWindowAndEscapeClosesIt) {
   for (const Case& c : Cases()) {
     Session session;
     for (int button : c.opening) session.Button(button);
-    const int viewState = Program().viewState;
+    const View view = session.State().selection.view;
     TWindow& owner = session.Active();
     // The window's own menu carries the item, enabled.
     ASSERT_NE(owner.GetMenu(), nullptr);
@@ -83,7 +83,7 @@ TEST(HelpDialogs, EveryItemOpensItsDialogOverItsWindowAndEscapeClosesIt) {
     EXPECT_FALSE(ownerEnabled) << c.command << ": the owner takes no input while the dialog is shown";
     EXPECT_EQ(waits, 1) << c.command;
     EXPECT_FALSE(session.App().OpenDialog().has_value()) << c.command;
-    EXPECT_EQ(Program().viewState, viewState) << c.command;
+    EXPECT_EQ(session.State().selection.view, view) << c.command;
     EXPECT_TRUE(session.App().Running());
   }
 }

@@ -15,11 +15,12 @@ namespace {
 
 TEST(MainWindow, StartsWithTheDataLoadedAndTheFirstRandomSet) {
   Session session;
-  EXPECT_EQ(Program().viewState, 0);
-  EXPECT_EQ(Program().testedNumber, 1);
-  EXPECT_EQ(Program().timePeriod, 0);
-  EXPECT_EQ(Program().store.DrawCount(), 1593);
-  const std::set<int> numbers(Program().randomSet.begin(), Program().randomSet.end());
+  EXPECT_EQ(session.State().selection.view, View::None);
+  EXPECT_EQ(session.State().selection.testedNumber, 1);
+  EXPECT_EQ(session.State().selection.timePeriod, 0);
+  EXPECT_EQ(session.State().data.store.DrawCount(), 1593);
+  const std::set<int> numbers(session.State().selection.randomSet.begin(),
+                              session.State().selection.randomSet.end());
   EXPECT_EQ(numbers.size(), 5u);
   EXPECT_GE(*numbers.begin(), 1);
   EXPECT_LE(*numbers.rbegin(), 35);
@@ -108,7 +109,6 @@ TEST(MainWindow, AnUnreadableSavedHistoryIsReportedOverTheMainWindow) {
   std::vector<std::string> texts;
   std::string owner;
   {
-    ResetProgramState();
     HeadlessBackend backend;
     TLottoApp app(DataFolder{dataDir, ""});
     backend.SetIdleHandler([&] {
@@ -121,7 +121,7 @@ TEST(MainWindow, AnUnreadableSavedHistoryIsReportedOverTheMainWindow) {
     });
     ASSERT_TRUE(app.Start(backend));
     app.PumpPending();
-    EXPECT_EQ(Program().store.DrawCount(), 1593);
+    EXPECT_EQ(app.State().data.store.DrawCount(), 1593);
   }
   std::string all;
   for (const std::string& t : texts) all += t + " ";

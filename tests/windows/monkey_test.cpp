@@ -65,9 +65,13 @@ long ResidentBytes() {
   return resident * ::sysconf(_SC_PAGESIZE);
 }
 
-// The window type each ViewState shows on top, and the one under it for the
+std::string ViewNumber(View view) {
+  return std::to_string(static_cast<int>(view));
+}
+
+// The window type each view shows on top, and the one under it for the
 // second-level windows.
-const char* TopType(int viewState) {
+const char* TopType(View view) {
   static const char* const kTypes[] = {"TMainWindow",
                                        "TFrequencyAnalyzerWindow",
                                        "TRegressionAnalyzerWindow",
@@ -82,15 +86,15 @@ const char* TopType(int viewState) {
                                        "TFrequencyChartWindow",
                                        "TTrendGraphWindow",
                                        "TDrawEntryWindow"};
-  return kTypes[viewState];
+  return kTypes[static_cast<int>(view)];
 }
-const char* UnderType(int viewState) {
-  switch (viewState) {
-    case 11:
+const char* UnderType(View view) {
+  switch (view) {
+    case View::FrequencyChart:
       return "TChartDateWindow";
-    case 12:
+    case View::TrendGraph:
       return "TGraphDateWindow";
-    case 13:
+    case View::DrawEntry:
       return "TEntryDateWindow";
     default:
       return nullptr;
@@ -117,7 +121,6 @@ class Monkey {
 
   void Run() {
     while (done_ < actions_ && !stopped_) {
-      ResetProgramState();
       FixRandomSeeds(seed_ + static_cast<std::uint64_t>(sessions_));
       HeadlessBackend backend;
       TLottoApp app(DataFolder{dataDir_, ""});
@@ -184,8 +187,8 @@ class Monkey {
   // given back first. The baseline is the first such moment after 1,000
   // actions, the end the last one in the final 2,000.
   void MeasureMemory() {
-    if (done_ < kMemoryBaseline || Program().viewState != 0 || app_->CurrentDialog() != nullptr ||
-        app_->MenuOpen()) {
+    if (done_ < kMemoryBaseline || app_->State().selection.view != View::None ||
+        app_->CurrentDialog() != nullptr || app_->MenuOpen()) {
       return;
     }
     if (memoryAfterBaseline_ != 0 && done_ < actions_ - 2000) return;
@@ -284,20 +287,20 @@ class Monkey {
       const Point p{41 * ((n - 1) / 7) + 90, 39 * ((n - 1) % 7) + 155};
       pending_.push_back({"entry number " + std::to_string(n), {Command(Kind::ClickClient, 0, p)}, {}});
     };
-    int viewState = Program().viewState;
-    if (viewState != 0 && viewState != 7 && viewState != 13) {
-      button(UnderType(viewState) ? Id::kSecondLevelExit : Id::kExit);
-      if (UnderType(viewState)) button(Id::kExit);
-      viewState = 0;
+    View view = app_->State().selection.view;
+    if (view != View::None && view != View::EntryDate && view != View::DrawEntry) {
+      button(UnderType(view) ? Id::kSecondLevelExit : Id::kExit);
+      if (UnderType(view)) button(Id::kExit);
+      view = View::None;
     }
-    if (viewState == 0) button(Id::kEnterData);
-    if (viewState != 13) {
+    if (view == View::None) button(Id::kEnterData);
+    if (view != View::DrawEntry) {
       button(Chance(70) ? Id::kOneDrawAhead : Id::kOneDrawBack);
       button(Id::kOpenSecondLevel);
     }
     std::set<int> chosen;
-    if (viewState == 13) {
-      for (const std::uint8_t n : Program().entry.numbers) {
+    if (view == View::DrawEntry) {
+      for (const std::uint8_t n : app_->State().selection.entry.numbers) {
         if (n != 0) chosen.insert(n);
       }
     }
@@ -332,33 +335,37 @@ class Monkey {
 
   void Check() {
     if (stopped_) return;
-    const ProgramState& s = Program();
-    Require(s.testedNumber >= 1 && s.testedNumber <= 35, "TestedNumber " + std::to_string(s.testedNumber));
-    Require(s.timePeriod >= 0 && s.timePeriod <= 6, "TimePeriod " + std::to_string(s.timePeriod));
-    Require(s.viewState >= 0 && s.viewState <= 13, "ViewState " + std::to_string(s.viewState));
+    const ProgramState& s = app_->State();
+    Require(s.selection.testedNumber >= 1 && s.selection.testedNumber <= 35,
+            "TestedNumber " + std::to_string(s.selection.testedNumber));
+    Require(s.selection.timePeriod >= 0 && s.selection.timePeriod <= 6,
+            "TimePeriod " + std::to_string(s.selection.timePeriod));
+    Require(s.selection.view >= View::None && s.selection.view <= View::DrawEntry,
+            "ViewState " + ViewNumber(s.selection.view));
     if (stopped_) return;
     CheckWindows(s);
-    CheckStore(s.store);
+    CheckStore(s.data.store);
     CheckCursor(s);
     CheckRandomSet(s);
   }
 
   void CheckWindows(const ProgramState& s) {
     const std::vector<WindowInfo> windows = app_->Windows();
-    const std::string state = "ViewState " + std::to_string(s.viewState);
-    const std::size_t expected = s.viewState == 0 ? 1 : UnderType(s.viewState) ? 3 : 2;
+    const std::string state = "ViewState " + ViewNumber(s.selection.view);
+    const std::size_t expected = s.selection.view == View::None ? 1 : UnderType(s.selection.view) ? 3 : 2;
     Require(windows.size() == expected, state + " with " + std::to_string(windows.size()) + " windows open");
     if (stopped_) return;
     Require(windows.front().type == "TMainWindow", state + ": the bottom window is " + windows.front().type);
-    Require(windows.back().type == TopType(s.viewState),
+    Require(windows.back().type == TopType(s.selection.view),
             state + ": the top window is " + windows.back().type);
-    if (UnderType(s.viewState)) {
-      Require(windows[1].type == UnderType(s.viewState), state + ": the middle window is " + windows[1].type);
+    if (UnderType(s.selection.view)) {
+      Require(windows[1].type == UnderType(s.selection.view),
+              state + ": the middle window is " + windows[1].type);
     }
     const Menu* mainMenu = app_->MainWindow()->GetMenu();
     Require(mainMenu != nullptr, "the main window has no menu");
     if (stopped_) return;
-    const bool mainAlone = s.viewState == 0;
+    const bool mainAlone = s.selection.view == View::None;
     Require(mainMenu->IsEnabled(Cm::kAbout) == mainAlone, state + ": About greyed wrongly");
     for (int c = Cm::kMainHelpFirst; c <= Cm::kMainHelpLast; ++c) {
       Require(mainMenu->IsEnabled(c) == mainAlone,
@@ -423,22 +430,22 @@ class Monkey {
   }
 
   void CheckCursor(const ProgramState& s) {
-    const DateCursor& c = s.cursor;
-    const int count = s.store.DrawCount();
+    const DateCursor& c = s.selection.cursor;
+    const int count = s.data.store.DrawCount();
     const std::string cursor =
-        "ViewState " + std::to_string(s.viewState) + ": DrawCursor " + std::to_string(c.drawCursor) +
+        "ViewState " + ViewNumber(s.selection.view) + ": DrawCursor " + std::to_string(c.drawCursor) +
         ", CursorLimit " + std::to_string(c.cursorLimit) + ", RecentCursor " +
         std::to_string(c.recentCursor) + ", EntryDrawCount " + std::to_string(c.entryDrawCount);
-    switch (s.viewState) {
-      case 5:
-      case 8:
-      case 11:
-      case 12:
+    switch (s.selection.view) {
+      case View::ChartDate:
+      case View::GraphDate:
+      case View::FrequencyChart:
+      case View::TrendGraph:
         Require(c.cursorLimit == count, cursor);
         Require(c.drawCursor >= 0 && c.drawCursor < c.cursorLimit, cursor);
         break;
-      case 7:
-      case 13:
+      case View::EntryDate:
+      case View::DrawEntry:
         Require(c.recentCursor >= 1 && c.recentCursor <= kNextPosition, cursor);
         Require(c.recentCursor < kNextPosition || c.entryDrawCount < kMaxDrawCount, cursor);
         Require(c.drawCursor == c.entryDrawCount - kNextPosition + c.recentCursor, cursor);
@@ -447,16 +454,17 @@ class Monkey {
       default:
         break;
     }
-    for (const std::uint8_t n : s.entry.numbers) Require(n <= 35, "an entry slot holds " + std::to_string(n));
+    for (const std::uint8_t n : s.selection.entry.numbers)
+      Require(n <= 35, "an entry slot holds " + std::to_string(n));
   }
 
   void CheckRandomSet(const ProgramState& s) {
     std::set<int> numbers;
-    for (const auto n : s.randomSet) {
+    for (const auto n : s.selection.randomSet) {
       Require(n >= 1 && n <= 35, "a random number " + std::to_string(n));
       numbers.insert(n);
     }
-    Require(numbers.size() == s.randomSet.size(), "the random set repeats a number");
+    Require(numbers.size() == s.selection.randomSet.size(), "the random set repeats a number");
   }
 
   std::string dataDir_;

@@ -11,14 +11,14 @@
 namespace {
 
 // A window of the family that records what it is asked to paint.
+constexpr ButtonRow kProbeButtons[] = {{Id::kNumberDown, "Number DOWN", 7, 395, 208, 40}};
+constexpr WindowRow kProbeRow{View::RegressionAnalyzer, "Probe", nullptr, kProbeButtons, false};
+
 class TProbeWindow : public TAnalyzerWindow {
  public:
-  TProbeWindow(TWindow* parent, std::vector<Rect>& paints)
-      : TAnalyzerWindow(parent, "Probe", 2), paints_(paints) {
-    AddButton(Id::kNumberDown, "Number DOWN", 7, 395, 208, 40);
-    SetCommonAttributes();
-  }
-  void Paint(DeviceContext&, const Rect& invalid) override { paints_.push_back(invalid); }
+  TProbeWindow(TWindow* parent, ProgramState& state, std::vector<Rect>& paints)
+      : TAnalyzerWindow(parent, state, kProbeRow), paints_(paints) {}
+  void PaintPicture(DeviceContext&, const Rect& invalid) override { paints_.push_back(invalid); }
 
  private:
   std::vector<Rect>& paints_;
@@ -48,15 +48,16 @@ TEST(Selection, NumberDownAndUpWrapInEveryWindowThatHasThem) {
   };
   const Case cases[] = {{1, Id::kNumberDown, 35}, {35, Id::kNumberUp, 1},  {17, Id::kNumberDown, 16},
                         {17, Id::kNumberUp, 18},  {2, Id::kNumberDown, 1}, {34, Id::kNumberUp, 35}};
-  for (int window : {2, 9, 12}) {
+  for (View window : {View::RegressionAnalyzer, View::SkippingHabit, View::TrendGraph}) {
     for (const Case& c : cases) {
       Session session;
-      if (window == 2) session.Button(Id::kRegressionAnalyses);
-      if (window == 9) session.Button(Id::kSkippingHabit);
-      if (window == 12) OpenTrendGraph(session);
-      Program().testedNumber = static_cast<std::int16_t>(c.from);
+      if (window == View::RegressionAnalyzer) session.Button(Id::kRegressionAnalyses);
+      if (window == View::SkippingHabit) session.Button(Id::kSkippingHabit);
+      if (window == View::TrendGraph) OpenTrendGraph(session);
+      session.State().selection.testedNumber = static_cast<std::int16_t>(c.from);
       session.Button(c.button);
-      EXPECT_EQ(Program().testedNumber, c.to) << "window " << window << " from " << c.from;
+      EXPECT_EQ(session.State().selection.testedNumber, c.to)
+          << testing::PrintToString(window) << " from " << c.from;
     }
   }
 }
@@ -66,18 +67,18 @@ TEST(Selection, MenusAndPeriodButtonsSetTheSelection) {
   session.Button(Id::kSkippingHabit);
   for (int command : {601, 609, 635}) {
     session.Command(command);
-    EXPECT_EQ(Program().testedNumber, command - 600);
+    EXPECT_EQ(session.State().selection.testedNumber, command - 600);
   }
   for (int command = 101; command <= 106; ++command) {
     session.Command(command);
-    EXPECT_EQ(Program().timePeriod, command - 100);
+    EXPECT_EQ(session.State().selection.timePeriod, command - 100);
   }
   session.Button(Id::kExit);
   for (int opener : {Id::kFrequencyAnalyses, Id::kConjunctionAnalyses}) {
     session.Button(opener);
     for (int id = Id::kYear; id <= Id::kThreeWeeks; ++id) {
       session.Button(id);
-      EXPECT_EQ(Program().timePeriod, id - 716) << opener;
+      EXPECT_EQ(session.State().selection.timePeriod, id - 716) << opener;
     }
     session.Button(Id::kExit);
   }
@@ -93,7 +94,7 @@ TEST(Selection, ChoosingTheSelectedNumberOrPeriodStillRepaints) {
 
   session.Button(Id::kRegressionAnalyses);
   session.Log().Clear();
-  session.Command(Cm::kNumberToTestBase + Program().testedNumber);
+  session.Command(Cm::kNumberToTestBase + session.State().selection.testedNumber);
   EXPECT_EQ(CountOpens(session.Log(), "paint"), 1);
 }
 
@@ -116,9 +117,9 @@ TEST(Selection, SkippingHabitTableRedrawsInPlaceWithoutAPaint) {
 // area neither repaints nor changes the number, and cancels a pending click.
 TEST(Selection, ConjunctionClickChoosesTheNumberAtPaintTime) {
   Session session;
-  Program().testedNumber = 9;
+  session.State().selection.testedNumber = 9;
   session.Button(Id::kConjunctionAnalyses);
-  EXPECT_EQ(Program().testedNumber, 9);
+  EXPECT_EQ(session.State().selection.testedNumber, 9);
   const struct {
     int x;
     int y;
@@ -129,35 +130,36 @@ TEST(Selection, ConjunctionClickChoosesTheNumberAtPaintTime) {
   for (const auto& c : clicks) {
     session.Log().Clear();
     session.LeftButtonDown(c.x, c.y);
-    EXPECT_EQ(Program().testedNumber, c.number) << c.x << "," << c.y;
+    EXPECT_EQ(session.State().selection.testedNumber, c.number) << c.x << "," << c.y;
     EXPECT_EQ(CountOpens(session.Log(), "paint"), c.paints) << c.x << "," << c.y;
   }
 
   // An accepted click stays pending: every later paint of the window takes its number again.
   session.LeftButtonDown(300, 200);
-  Program().testedNumber = 20;
+  session.State().selection.testedNumber = 20;
   session.Button(Id::kThreeWeeks);
-  EXPECT_EQ(Program().testedNumber, 16);
+  EXPECT_EQ(session.State().selection.testedNumber, 16);
   session.LeftButtonDown(10, 200);
-  Program().testedNumber = 20;
+  session.State().selection.testedNumber = 20;
   session.Button(Id::kYear);
-  EXPECT_EQ(Program().testedNumber, 20);
+  EXPECT_EQ(session.State().selection.testedNumber, 20);
 
   // The clicked number carries over; a new Conjunction Analyzer has no pending click.
   session.LeftButtonDown(616, 200);
   session.Button(Id::kExit);
   session.Button(Id::kRegressionAnalyses);
-  EXPECT_EQ(Program().testedNumber, 35);
+  EXPECT_EQ(session.State().selection.testedNumber, 35);
   session.Command(Cm::kNumberToTestBase + 4);
   session.Button(Id::kExit);
   session.Button(Id::kConjunctionAnalyses);
-  EXPECT_EQ(Program().testedNumber, 4);
+  EXPECT_EQ(session.State().selection.testedNumber, 4);
 }
 
 TEST(Selection, OnlyThePictureAreaIsRepainted) {
   Session session;
   std::vector<Rect> paints;
-  TProbeWindow& probe = session.App().Make(std::make_unique<TProbeWindow>(&session.Main(), paints));
+  TProbeWindow& probe =
+      session.App().Make(std::make_unique<TProbeWindow>(&session.Main(), session.State(), paints));
   session.Pump();
   for (int id : {Id::kYear, Id::kThreeWeeks, Id::kNumberDown, Id::kNumberUp, Id::kGenerateRandom}) {
     paints.clear();

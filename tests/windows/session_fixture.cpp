@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
-#include "windows/program_state.h"
+void PrintTo(View view, std::ostream* out) {
+  *out << "View " << static_cast<int>(view);
+}
 
 std::string MakeTempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "cash5-ui-XXXXXX").string();
@@ -25,15 +27,13 @@ Session::Session(std::string dataDir) : dataDir_(std::move(dataDir)) {
     dataDir_ = MakeTempDir() + "/data";
     ownsDataDir_ = true;
   }
-  ResetProgramState();
-  Program().drawLog = &log_;
   app_ = std::make_unique<TLottoApp>(DataFolder{dataDir_, ""});
+  app_->State().drawLog = &log_;
   EXPECT_TRUE(app_->Start(backend_));
 }
 
 Session::~Session() {
   app_.reset();
-  Program().drawLog = nullptr;
   if (ownsDataDir_) RemoveTree(std::filesystem::path(dataDir_).parent_path().string());
 }
 

@@ -8,11 +8,12 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/win/application.h"
 #include "windows/lotto_app.h"
+#include "windows/view.h"
 
 // One run of the program on the headless backend, inside the test, with a
 // data folder of its own (a fresh temporary folder unless one is given) and
-// the draw log attached. The program state is reset first, so every session
-// starts as the program does.
+// the draw log attached. The application holds the program's state, so every
+// session starts as the program does.
 class Session {
  public:
   explicit Session(std::string dataDir = "");
@@ -23,6 +24,8 @@ class Session {
   TLottoApp& App() { return *app_; }
   HeadlessBackend& Backend() { return backend_; }
   DrawLog& Log() { return log_; }
+  // The program's data and selection, as the application holds them.
+  ProgramState& State() { return app_->State(); }
   const std::string& DataDir() const { return dataDir_; }
 
   // The topmost window that takes input (fails the test when there is none).
@@ -48,6 +51,9 @@ class Session {
   DrawLog log_;
   std::unique_ptr<TLottoApp> app_;
 };
+
+// Views print as the number the state JSON shows.
+void PrintTo(View view, std::ostream* out);
 
 // A new empty temporary folder; removed by RemoveTree.
 std::string MakeTempDir();

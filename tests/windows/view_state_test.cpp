@@ -11,7 +11,7 @@ namespace {
 
 struct Step {
   int button;  // pressed in the active window
-  int viewState;
+  View view;
   const char* caption;  // of the active window afterwards
   const char* type;
 };
@@ -24,33 +24,37 @@ struct Path {
 constexpr const char* kMain = "Tesk 'Cash 5' Lottery Analyzer";
 
 Step Back() {
-  return {Id::kExit, 0, kMain, "TMainWindow"};
+  return {Id::kExit, View::None, kMain, "TMainWindow"};
 }
 
 std::vector<Path> Paths() {
   return {
-      {"frequency", {{1000, 1, "Frequency Analyzer", "TFrequencyAnalyzerWindow"}, Back()}},
-      {"regression", {{1001, 2, "Regression Analyzer", "TRegressionAnalyzerWindow"}, Back()}},
-      {"conjunction", {{1002, 3, "Conjunction Analyzer", "TConjunctionAnalyzerWindow"}, Back()}},
-      {"overdue", {{1003, 4, "'OVERDUE' Chart", "TOverdueChartWindow"}, Back()}},
+      {"frequency",
+       {{1000, View::FrequencyAnalyzer, "Frequency Analyzer", "TFrequencyAnalyzerWindow"}, Back()}},
+      {"regression",
+       {{1001, View::RegressionAnalyzer, "Regression Analyzer", "TRegressionAnalyzerWindow"}, Back()}},
+      {"conjunction",
+       {{1002, View::ConjunctionAnalyzer, "Conjunction Analyzer", "TConjunctionAnalyzerWindow"}, Back()}},
+      {"overdue", {{1003, View::OverdueChart, "'OVERDUE' Chart", "TOverdueChartWindow"}, Back()}},
       {"chart",
-       {{1004, 5, "Frequency Chart - Select Date", "TChartDateWindow"},
-        {1020, 11, "Frequency Chart", "TFrequencyChartWindow"},
-        {1017, 5, "Frequency Chart - Select Date", "TChartDateWindow"},
+       {{1004, View::ChartDate, "Frequency Chart - Select Date", "TChartDateWindow"},
+        {1020, View::FrequencyChart, "Frequency Chart", "TFrequencyChartWindow"},
+        {1017, View::ChartDate, "Frequency Chart - Select Date", "TChartDateWindow"},
         Back()}},
-      {"patterns", {{1005, 6, "Patterns", "TPatternsWindow"}, Back()}},
+      {"patterns", {{1005, View::Patterns, "Patterns", "TPatternsWindow"}, Back()}},
       {"entry",
-       {{1006, 7, "Enter New or Change Old Data - Select Date", "TEntryDateWindow"},
-        {1020, 13, "Enter New Data", "TDrawEntryWindow"},
-        {1017, 7, "Enter New or Change Old Data - Select Date", "TEntryDateWindow"},
+       {{1006, View::EntryDate, "Enter New or Change Old Data - Select Date", "TEntryDateWindow"},
+        {1020, View::DrawEntry, "Enter New Data", "TDrawEntryWindow"},
+        {1017, View::EntryDate, "Enter New or Change Old Data - Select Date", "TEntryDateWindow"},
         Back()}},
       {"graph",
-       {{1007, 8, "Archives - Trend Graph Select Date", "TGraphDateWindow"},
-        {1020, 12, "Trend Graph", "TTrendGraphWindow"},
-        {1017, 8, "Archives - Trend Graph Select Date", "TGraphDateWindow"},
+       {{1007, View::GraphDate, "Archives - Trend Graph Select Date", "TGraphDateWindow"},
+        {1020, View::TrendGraph, "Trend Graph", "TTrendGraphWindow"},
+        {1017, View::GraphDate, "Archives - Trend Graph Select Date", "TGraphDateWindow"},
         Back()}},
-      {"skipping", {{1008, 9, "Skipping Habit Table", "TSkippingHabitWindow"}, Back()}},
-      {"random", {{1009, 10, "Random Numbers Generator", "TRandomGeneratorWindow"}, Back()}},
+      {"skipping", {{1008, View::SkippingHabit, "Skipping Habit Table", "TSkippingHabitWindow"}, Back()}},
+      {"random",
+       {{1009, View::RandomGenerator, "Random Numbers Generator", "TRandomGeneratorWindow"}, Back()}},
   };
 }
 
@@ -66,15 +70,15 @@ void ExpectMainMenuEnabled(Session& session, bool enabled, const std::string& wh
 TEST(ViewState, TransitionsOfEveryWindow) {
   for (const Path& path : Paths()) {
     Session session;
-    EXPECT_EQ(Program().viewState, 0);
+    EXPECT_EQ(session.State().selection.view, View::None);
     ExpectMainMenuEnabled(session, true, path.name);
     for (const Step& step : path.steps) {
       const std::string where = std::string(path.name) + " after " + std::to_string(step.button);
       session.Button(step.button);
-      EXPECT_EQ(Program().viewState, step.viewState) << where;
+      EXPECT_EQ(session.State().selection.view, step.view) << where;
       EXPECT_EQ(session.Active().Caption(), step.caption) << where;
       EXPECT_STREQ(session.Active().TypeName(), step.type) << where;
-      ExpectMainMenuEnabled(session, step.viewState == 0, where);
+      ExpectMainMenuEnabled(session, step.view == View::None, where);
       // Every window of the family covers the main window exactly.
       EXPECT_EQ(session.Active().WindowRect(), (Rect{0, 0, 640, 480})) << where;
     }
@@ -88,7 +92,7 @@ TEST(ViewState, MainButtonsAreInertWhileAWindowIsOpen) {
   for (int id = Id::kFrequencyAnalyses; id <= Id::kExitProgram; ++id) {
     session.App().SendMessage(session.Main(), Message::Control(id));
     session.Pump();
-    EXPECT_EQ(Program().viewState, 2) << id;
+    EXPECT_EQ(session.State().selection.view, View::RegressionAnalyzer) << id;
     EXPECT_EQ(session.App().Windows().size(), 2u) << id;
     EXPECT_TRUE(session.App().Running()) << id;
   }
@@ -98,18 +102,20 @@ TEST(ViewState, DateWindowIgnoresItsCommandsWhileTheSecondLevelWindowIsOpen) {
   for (int opener : {Id::kFrequencyChart, Id::kEnterData, Id::kArchives}) {
     Session session;
     session.Button(opener);
-    const DateCursor before = Program().cursor;
-    const int secondLevel = Program().viewState == 5 ? 11 : Program().viewState == 7 ? 13 : 12;
+    const DateCursor before = session.State().selection.cursor;
+    const View secondLevel = session.State().selection.view == View::ChartDate   ? View::FrequencyChart
+                             : session.State().selection.view == View::EntryDate ? View::DrawEntry
+                                                                                 : View::TrendGraph;
     TWindow& dateWindow = session.Active();
     session.Button(Id::kOpenSecondLevel);
-    ASSERT_EQ(Program().viewState, secondLevel);
+    ASSERT_EQ(session.State().selection.view, secondLevel);
     for (int id :
          {Id::kExit, Id::kOpenSecondLevel, Id::kOneDrawBack, Id::kEightDrawsAhead, Id::kLastEnteredDraw}) {
       session.App().SendMessage(dateWindow, Message::Control(id));
       session.Pump();
-      EXPECT_EQ(Program().viewState, secondLevel) << opener << " control " << id;
+      EXPECT_EQ(session.State().selection.view, secondLevel) << opener << " control " << id;
       EXPECT_EQ(session.App().Windows().size(), 3u) << opener << " control " << id;
-      EXPECT_EQ(Program().cursor, before) << opener << " control " << id;
+      EXPECT_EQ(session.State().selection.cursor, before) << opener << " control " << id;
     }
   }
 }
@@ -147,8 +153,8 @@ TEST(ViewState, SecondLevelWindowGreysAndRestoresTheDateWindowsItems) {
 TEST(ViewState, TimePeriodIsResetOnlyByTheWindowsThatUseIt) {
   {
     Session session;
-    EXPECT_EQ(Program().timePeriod, 0);
-    EXPECT_EQ(Program().testedNumber, 1);
+    EXPECT_EQ(session.State().selection.timePeriod, 0);
+    EXPECT_EQ(session.State().selection.testedNumber, 1);
   }
   struct Case {
     int button;
@@ -158,9 +164,9 @@ TEST(ViewState, TimePeriodIsResetOnlyByTheWindowsThatUseIt) {
        {Case{1000, true}, Case{1001, true}, Case{1002, true}, Case{1003, true}, Case{1004, false},
         Case{1005, true}, Case{1006, false}, Case{1007, false}, Case{1008, true}, Case{1009, false}}) {
     Session session;
-    Program().timePeriod = 4;
+    session.State().selection.timePeriod = 4;
     session.Button(c.button);
-    EXPECT_EQ(Program().timePeriod, c.resets ? 1 : 4) << c.button;
+    EXPECT_EQ(session.State().selection.timePeriod, c.resets ? 1 : 4) << c.button;
   }
 }
 
@@ -170,12 +176,12 @@ TEST(ViewState, TestedNumberCarriesOverFromOneWindowToTheNext) {
   session.Command(Cm::kNumberToTestFirst + 16);
   session.Button(Id::kExit);
   session.Button(Id::kSkippingHabit);
-  EXPECT_EQ(Program().testedNumber, 17);
+  EXPECT_EQ(session.State().selection.testedNumber, 17);
   session.Button(Id::kNumberUp);
   session.Button(Id::kExit);
   session.Button(Id::kArchives);
   session.Button(Id::kOpenSecondLevel);
-  EXPECT_EQ(Program().testedNumber, 18);
+  EXPECT_EQ(session.State().selection.testedNumber, 18);
 }
 
 TEST(ViewState, ClosingTheMainWindowEndsTheProgramInEveryState) {

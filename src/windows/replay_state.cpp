@@ -1,113 +1,102 @@
 #include "windows/replay_state.h"
 
-#include <cstdio>
 #include <optional>
-#include <string_view>
 
+#include "base/json_writer.h"
 #include "windows/lotto_app.h"
 
 namespace {
 
-// A JSON string literal; texts are single-byte Latin text, written as UTF-8.
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (ch == '"' || ch == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20 || c == 0x7f) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else if (c >= 0x80) {
-      out += static_cast<char>(0xc0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
-}
-
-std::string JsonBool(bool value) {
-  return value ? "true" : "false";
-}
-
-std::string JsonRect(const Rect& r) {
-  return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.Width()) + "," +
-         std::to_string(r.Height()) + "]";
+void WriteRect(JsonWriter& json, const Rect& r) {
+  json.BeginArray().Int(r.left).Int(r.top).Int(r.Width()).Int(r.Height()).EndArray();
 }
 
 template <class Numbers>
-std::string JsonNumbers(const Numbers& numbers) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (i > 0) out += ",";
-    out += std::to_string(numbers[i]);
-  }
-  return out + "]";
+void WriteNumbers(JsonWriter& json, const Numbers& numbers) {
+  json.BeginArray();
+  for (const auto n : numbers) json.Int(n);
+  json.EndArray();
 }
 
-std::string JsonMenuItems(const std::vector<MenuItem>& items) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const MenuItem& item = items[i];
-    if (i > 0) out += ",";
-    out += "{\"id\":" + std::to_string(item.id) + ",\"text\":" + JsonString(item.text) +
-           ",\"enabled\":" + JsonBool(item.enabled) + ",\"items\":" + JsonMenuItems(item.items) + "}";
+void WriteMenuItems(JsonWriter& json, const std::vector<MenuItem>& items) {
+  json.BeginArray();
+  for (const MenuItem& item : items) {
+    json.BeginObject().Key("id").Int(item.id).Key("text").String(item.text).Key("enabled").Bool(item.enabled);
+    json.Key("items");
+    WriteMenuItems(json, item.items);
+    json.EndObject();
   }
-  return out + "]";
+  json.EndArray();
 }
 
-std::string JsonWindow(const WindowInfo& window) {
-  std::string out = "{\"caption\":" + JsonString(window.caption) + ",\"type\":" + JsonString(window.type) +
-                    ",\"rect\":" + JsonRect(window.rect) + ",\"client\":" + JsonRect(window.client) +
-                    ",\"active\":" + JsonBool(window.active) + ",\"enabled\":" + JsonBool(window.enabled) +
-                    ",\"buttons\":[";
-  for (std::size_t i = 0; i < window.buttons.size(); ++i) {
-    const ButtonInfo& button = window.buttons[i];
-    if (i > 0) out += ",";
-    out += "{\"id\":" + std::to_string(button.id) + ",\"text\":" + JsonString(button.text) +
-           ",\"rect\":" + JsonRect(button.rect) + "}";
+void WriteWindow(JsonWriter& json, const WindowInfo& window) {
+  json.BeginObject().Key("caption").String(window.caption).Key("type").String(window.type);
+  json.Key("rect");
+  WriteRect(json, window.rect);
+  json.Key("client");
+  WriteRect(json, window.client);
+  json.Key("active").Bool(window.active).Key("enabled").Bool(window.enabled);
+  json.Key("buttons").BeginArray();
+  for (const ButtonInfo& button : window.buttons) {
+    json.BeginObject().Key("id").Int(button.id).Key("text").String(button.text).Key("rect");
+    WriteRect(json, button.rect);
+    json.EndObject();
   }
-  out += "],\"menu\":[";
-  for (std::size_t i = 0; i < window.menu.size(); ++i) {
-    const MenuPopup& popup = window.menu[i];
-    if (i > 0) out += ",";
-    out += "{\"text\":" + JsonString(popup.text) + ",\"items\":" + JsonMenuItems(popup.items) + "}";
+  json.EndArray();
+  json.Key("menu").BeginArray();
+  for (const MenuPopup& popup : window.menu) {
+    json.BeginObject().Key("text").String(popup.text).Key("items");
+    WriteMenuItems(json, popup.items);
+    json.EndObject();
   }
-  return out + "]}";
+  json.EndArray();
+  json.EndObject();
 }
 
-std::string JsonDialog(const std::optional<DialogInfo>& dialog) {
-  if (!dialog) return "null";
-  std::string out = "{\"caption\":" + JsonString(dialog->caption) + ",\"texts\":[";
-  for (std::size_t i = 0; i < dialog->texts.size(); ++i) {
-    if (i > 0) out += ",";
-    out += JsonString(dialog->texts[i]);
+void WriteDialog(JsonWriter& json, const std::optional<DialogInfo>& dialog) {
+  if (!dialog) {
+    json.Null();
+    return;
   }
-  return out + "],\"rect\":" + JsonRect(dialog->rect) + "}";
+  json.BeginObject().Key("caption").String(dialog->caption).Key("texts").BeginArray();
+  for (const std::string& text : dialog->texts) json.String(text);
+  json.EndArray().Key("rect");
+  WriteRect(json, dialog->rect);
+  json.EndObject();
 }
 
 }  // namespace
 
 std::string ReplayStateJson(const TLottoApp& app) {
   const ProgramState& program = app.State();
-  std::string out = "{\"viewState\":" + std::to_string(static_cast<int>(program.selection.view)) +
-                    ",\"testedNumber\":" + std::to_string(program.selection.testedNumber) +
-                    ",\"timePeriod\":" + std::to_string(program.selection.timePeriod) +
-                    ",\"drawCursor\":" + std::to_string(program.selection.cursor.drawCursor) +
-                    ",\"cursorLimit\":" + std::to_string(program.selection.cursor.cursorLimit) +
-                    ",\"recentCursor\":" + std::to_string(program.selection.cursor.recentCursor) +
-                    ",\"entryDrawCount\":" + std::to_string(program.selection.cursor.entryDrawCount) +
-                    ",\"drawCount\":" + std::to_string(program.data.store.DrawCount()) +
-                    ",\"randomSet\":" + JsonNumbers(program.selection.randomSet) +
-                    ",\"entryNumbers\":" + JsonNumbers(program.selection.entry.numbers) + ",\"windows\":[";
-  const std::vector<WindowInfo> windows = app.Windows();
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    if (i > 0) out += ",";
-    out += JsonWindow(windows[i]);
-  }
-  return out + "],\"dialog\":" + JsonDialog(app.OpenDialog()) + "}";
+  const Selection& selection = program.selection;
+  JsonWriter json;
+  json.BeginObject()
+      .Key("viewState")
+      .Int(static_cast<int>(selection.view))
+      .Key("testedNumber")
+      .Int(selection.testedNumber)
+      .Key("timePeriod")
+      .Int(selection.timePeriod)
+      .Key("drawCursor")
+      .Int(selection.cursor.drawCursor)
+      .Key("cursorLimit")
+      .Int(selection.cursor.cursorLimit)
+      .Key("recentCursor")
+      .Int(selection.cursor.recentCursor)
+      .Key("entryDrawCount")
+      .Int(selection.cursor.entryDrawCount)
+      .Key("drawCount")
+      .Int(program.data.store.DrawCount());
+  json.Key("randomSet");
+  WriteNumbers(json, selection.randomSet);
+  json.Key("entryNumbers");
+  WriteNumbers(json, selection.entry.numbers);
+  json.Key("windows").BeginArray();
+  for (const WindowInfo& window : app.Windows()) WriteWindow(json, window);
+  json.EndArray();
+  json.Key("dialog");
+  WriteDialog(json, app.OpenDialog());
+  json.EndObject();
+  return json.Text();
 }

@@ -49,7 +49,8 @@ void BM_DateWindowPaint(benchmark::State& state) {
     }
     DeviceContext dc = surface.NewContext();
     Canvas canvas(dc, CanvasKind::Redraw, caption);
-    benchmark::DoNotOptimize(DrawDateArea(canvas, Store(), kind, cursor));
+    DrawDateArea(canvas, Store(), kind, cursor);
+    benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BM_DateWindowPaint)
@@ -69,7 +70,8 @@ void BM_DateAreaRedraw(benchmark::State& state) {
     cursor.drawCursor = static_cast<std::int16_t>(cursor.drawCursor == 1550 ? 1540 : cursor.drawCursor + 1);
     DeviceContext dc = surface.NewContext();
     Canvas canvas(dc, CanvasKind::Redraw, caption);
-    benchmark::DoNotOptimize(DrawDateArea(canvas, Store(), DateWindowKind::Chart, cursor));
+    DrawDateArea(canvas, Store(), DateWindowKind::Chart, cursor);
+    benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BM_DateAreaRedraw)->Unit(benchmark::kMicrosecond);

@@ -84,7 +84,7 @@ void WritePngOutput(const std::string& file, const Bitmap& bitmap) {
 
 class ScriptRunner {
  public:
-  ScriptRunner(std::string name, std::string text, TLottoApp& app, HeadlessBackend& backend)
+  ScriptRunner(std::string name, const std::string& text, TLottoApp& app, HeadlessBackend& backend)
       : name_(std::move(name)), app_(app), backend_(backend) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
@@ -170,7 +170,7 @@ int Replay(const CommandLineArguments& arguments) {
   }
   if (arguments.Operands().empty()) throw UsageError("no SCRIPT given");
   if (arguments.Operands().size() > 1) throw UsageError("only one SCRIPT may be given");
-  const std::optional<std::string> script = arguments.Operands()[0];
+  const std::string& script = arguments.Operands()[0];
 
   try {
     const DataFolder folder = dataDir.empty() ? DataFolderFromEnvironment() : DataFolder{dataDir, ""};
@@ -180,22 +180,22 @@ int Replay(const CommandLineArguments& arguments) {
       return Fail("the data folder " + folder.path + " is in use by a running instance of the program");
 
     std::string text;
-    if (*script == "-") {
+    if (script == "-") {
       text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     } else {
-      std::ifstream in(*script, std::ios::binary);
-      if (!in) return Fail("cannot read the script " + *script);
+      std::ifstream in(script, std::ios::binary);
+      if (!in) return Fail("cannot read the script " + script);
       try {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
       } catch (const std::ios_base::failure& e) {
         // A folder opens but cannot be read.
-        return Fail("cannot read the script " + *script + ": " + e.code().message());
+        return Fail("cannot read the script " + script + ": " + e.code().message());
       }
     }
 
     if (seed) FixRandomSeeds(*seed);
 
-    ScriptRunner runner(*script == "-" ? "-" : *script, std::move(text), app, backend);
+    ScriptRunner runner(script, text, app, backend);
     backend.SetIdleHandler([&runner] { return runner.PerformUntilInput(); });
     return app.Run(backend);
   } catch (const ReplayStop& stop) {

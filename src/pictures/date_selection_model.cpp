@@ -14,43 +14,42 @@ std::int16_t I16(int v) {
   return static_cast<std::int16_t>(v);
 }
 
-std::optional<DateCursor> NavigateHistory(int command, DateCursor c) {
+// Where a history move takes the cursor, or nothing for a command that is no move.
+std::optional<int> MovedHistoryCursor(int command, const DateCursor& c) {
   // Computed in int: cu + n and cursorLimit - n stay within 16 bits only because of the
   // guards, which read more plainly without casts in between.
   const int cu = c.drawCursor;
   const int last = c.cursorLimit - 1;
-  int next = cu;
   switch (command) {
     case Id::kOneDrawBack:
-      next = cu > 0 ? cu - 1 : cu;
-      break;
+      return cu > 0 ? cu - 1 : cu;
     case Id::kOneDrawAhead:
-      next = cu < last ? cu + 1 : cu;
-      break;
+      return cu < last ? cu + 1 : cu;
     case Id::kEightDrawsBack:
-      next = cu > 7 ? cu - 8 : 0;
-      break;
+      return cu > 7 ? cu - 8 : 0;
     case Id::kEightDrawsAhead:
-      next = cu < c.cursorLimit - 8 ? cu + 8 : last;
-      break;
+      return cu < c.cursorLimit - 8 ? cu + 8 : last;
     case Id::kFirstEnteredDraw:
-      next = 0;
-      break;
+      return 0;
     case Id::kLastEnteredDraw:
-      next = last;
-      break;
+      return last;
     default:
       if (command >= Cm::kGoBackFirst && command < Cm::kGoBackFirst + kJumpCount) {
         const int n = kJumps[command - Cm::kGoBackFirst];
-        next = cu >= n ? cu - n : 0;
-      } else if (command >= Cm::kGoForwardFirst && command < Cm::kGoForwardFirst + kJumpCount) {
-        const int n = kJumps[command - Cm::kGoForwardFirst];
-        next = cu < c.cursorLimit - n ? cu + n : last;
-      } else {
-        return std::nullopt;
+        return cu >= n ? cu - n : 0;
       }
+      if (command >= Cm::kGoForwardFirst && command < Cm::kGoForwardFirst + kJumpCount) {
+        const int n = kJumps[command - Cm::kGoForwardFirst];
+        return cu < c.cursorLimit - n ? cu + n : last;
+      }
+      return std::nullopt;
   }
-  c.drawCursor = I16(next);
+}
+
+std::optional<DateCursor> NavigateHistory(int command, DateCursor c) {
+  const std::optional<int> next = MovedHistoryCursor(command, c);
+  if (!next) return std::nullopt;
+  c.drawCursor = I16(*next);
   return c;
 }
 

@@ -16,7 +16,10 @@ constexpr int kMonthHeadingRight = 299;
 
 // `text` with a blank put on each side until it is at least `length` long.
 std::string Centred(std::string text, std::size_t length) {
-  while (text.size() < length) text = " " + text + " ";
+  while (text.size() < length) {
+    text.insert(text.begin(), ' ');
+    text.push_back(' ');
+  }
   return text;
 }
 
@@ -50,16 +53,11 @@ void PaintCalendar(Canvas& canvas, DateWindowKind kind) {
   for (int i = 0; i <= 6; ++i) canvas.Text(40 * i + 27, 60, DayNames[static_cast<std::size_t>(i)], 3);
 }
 
-SelectedDate DrawDateArea(Canvas& canvas, const DrawStore& store, DateWindowKind kind,
-                          const DateCursor& cursor) {
+void DrawDateArea(Canvas& canvas, const DrawStore& store, DateWindowKind kind, const DateCursor& cursor) {
   const DrawDate d = DateOfDraw(cursor.drawCursor);
-  SelectedDate selected;
 
-  selected.selectedDateText = DrawDateText(cursor.drawCursor, 1);
   canvas.TextColor(Colour::kYellow);
-  canvas.TextInField(320, 96, Centred(selected.selectedDateText, 50), kDateLineRight);
-
-  selected.selectedDateCaption = DrawDateCaption(cursor.drawCursor);
+  canvas.TextInField(320, 96, Centred(SelectedDateOf(cursor).selectedDateText, 50), kDateLineRight);
 
   canvas.TextColor(Colour::kBlack);
   canvas.TextInField(82, 24, Centred(MonthHeading(d.year, d.month), 30), kMonthHeadingRight);
@@ -79,5 +77,4 @@ SelectedDate DrawDateArea(Canvas& canvas, const DrawStore& store, DateWindowKind
     canvas.TextColor(Colour::kBlue);
     canvas.Text(55 * j + 296, 168, " " + NumberField(numbers[static_cast<std::size_t>(j - 1)], 2) + " ");
   }
-  return selected;
 }

@@ -21,6 +21,5 @@ void PaintCalendar(Canvas& canvas, DateWindowKind kind);
 // The date line and the month heading are padded on the right with spaces to
 // the edge of their field, so a shorter text drawn over a longer one leaves no
 // trace of it; the day and number fields pad with digit-wide blanks.
-// Returns the texts of the chosen draw (SelectedDateText, SelectedDateCaption).
-SelectedDate DrawDateArea(Canvas& canvas, const DrawStore& store, DateWindowKind kind,
-                          const DateCursor& cursor);
+// The date line is the chosen draw's SelectedDateOf text.
+void DrawDateArea(Canvas& canvas, const DrawStore& store, DateWindowKind kind, const DateCursor& cursor);

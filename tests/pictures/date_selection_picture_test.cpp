@@ -19,23 +19,23 @@ constexpr DateWindowKind kChart = DateWindowKind::Chart;
 constexpr DateWindowKind kEntry = DateWindowKind::Entry;
 constexpr DateWindowKind kGraph = DateWindowKind::Graph;
 
-SelectedDate RedrawDateArea(ClientSurface& surface, const DrawStore& store, DateWindowKind kind,
-                            const DateCursor& cursor, DrawLog* log = nullptr) {
+void RedrawDateArea(ClientSurface& surface, const DrawStore& store, DateWindowKind kind,
+                    const DateCursor& cursor, DrawLog* log = nullptr) {
   DeviceContext dc = surface.Context();
   Canvas canvas(dc, CanvasKind::Redraw, DateWindowCaption(kind), log);
-  return DrawDateArea(canvas, store, kind, cursor);
+  DrawDateArea(canvas, store, kind, cursor);
 }
 
 // The window's paint: the calendar on the paint's context, then the date
 // area on a context of its own.
-SelectedDate PaintDateWindow(ClientSurface& surface, const DrawStore& store, DateWindowKind kind,
-                             const DateCursor& cursor, DrawLog* log = nullptr) {
+void PaintDateWindow(ClientSurface& surface, const DrawStore& store, DateWindowKind kind,
+                     const DateCursor& cursor, DrawLog* log = nullptr) {
   {
     DeviceContext dc = surface.Context();
     Canvas canvas(dc, CanvasKind::Paint, DateWindowCaption(kind), log);
     PaintCalendar(canvas, kind);
   }
-  return RedrawDateArea(surface, store, kind, cursor, log);
+  RedrawDateArea(surface, store, kind, cursor, log);
 }
 
 Bitmap FreshPaint(const DrawStore& store, DateWindowKind kind, const DateCursor& cursor,
@@ -167,9 +167,8 @@ TEST(DrawDateArea, DrawsTheChosenDateItsMonthAndItsNumbers) {
     const DrawNumbers numbers = c.numbers ? *c.numbers : store.HistoryDraw(c.cursor.drawCursor);
     ClientSurface surface;
     DrawLog log;
-    const SelectedDate selected = RedrawDateArea(surface, store, c.kind, c.cursor, &log);
-    EXPECT_EQ(selected.selectedDateText, c.dateText);
-    EXPECT_EQ(selected.selectedDateCaption, DrawDateCaption(c.cursor.drawCursor));
+    RedrawDateArea(surface, store, c.kind, c.cursor, &log);
+    EXPECT_EQ(SelectedDateOf(c.cursor).selectedDateText, c.dateText);
 
     const std::vector<DrawOp>& lines = log.Operations();
     ASSERT_EQ(lines.size(), 1u + 4u + 2u * 42u + 2u * 5u);

@@ -90,7 +90,8 @@ void BM_DrawEntryPaint(benchmark::State& state) {
     }
     DeviceContext dc = surface.NewContext();
     Canvas canvas(dc, CanvasKind::Redraw, "Enter New Data");
-    benchmark::DoNotOptimize(DrawEntrySlotPart(canvas, slots));
+    DrawEntrySlotPart(canvas, slots);
+    benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BM_DrawEntryPaint)->Unit(benchmark::kMicrosecond);

@@ -41,7 +41,7 @@ void DrawSelectionMark(Canvas& canvas, std::uint8_t n, Rgb colour) {
   canvas.Frame(41 * k + 80, 39 * i + 146, 41 * k + 106, 39 * i + 172, 4, colour);
 }
 
-bool DrawEntrySlotPart(Canvas& canvas, const DrawNumbers& entryNumbers) {
+void DrawEntrySlotPart(Canvas& canvas, const DrawNumbers& entryNumbers) {
   for (int j = 1; j <= 5; ++j) {
     canvas.TextColor(Colour::kBlue);
     canvas.Text(52 * j + 6, 77, " " + NumberField(entryNumbers[static_cast<std::size_t>(j - 1)], 2) + " ");
@@ -49,14 +49,12 @@ bool DrawEntrySlotPart(Canvas& canvas, const DrawNumbers& entryNumbers) {
   for (const std::uint8_t n : entryNumbers) {
     if (IsNumber(n)) DrawSelectionMark(canvas, n, Colour::kRed);
   }
-  const bool valid = EntryValid(entryNumbers);
-  DrawEntryStatusLine(canvas, EntryStatusFor(valid));
-  return valid;
+  DrawEntryStatusLine(canvas, EntryStatusFor(EntryValid(entryNumbers)));
 }
 
-bool DrawEntryToggle(Canvas& canvas, const EntryToggle& toggle) {
+void DrawEntryToggle(Canvas& canvas, const EntryToggle& toggle) {
   if (toggle.deselected) DrawSelectionMark(canvas, *toggle.deselected, Colour::kLightGrey);
-  return DrawEntrySlotPart(canvas, toggle.entryNumbers);
+  DrawEntrySlotPart(canvas, toggle.entryNumbers);
 }
 
 void DrawEntryStatusLine(Canvas& canvas, const EntryStatusLine& status) {

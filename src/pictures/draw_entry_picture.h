@@ -21,12 +21,12 @@ void PaintDrawEntry(Canvas& canvas, std::string_view selectedDateText);
 void DrawSelectionMark(Canvas& canvas, std::uint8_t n, Rgb colour);
 
 // The slot part: the five slots' numbers, the red marks of the selected
-// numbers and the status line. Returns EntryValid.
-bool DrawEntrySlotPart(Canvas& canvas, const DrawNumbers& entryNumbers);
+// numbers and the status line of EntryValid.
+void DrawEntrySlotPart(Canvas& canvas, const DrawNumbers& entryNumbers);
 
 // A toggle's redraw (command 11118): the deselected number's mark wiped out,
-// then the slot part. Returns EntryValid.
-bool DrawEntryToggle(Canvas& canvas, const EntryToggle& toggle);
+// then the slot part.
+void DrawEntryToggle(Canvas& canvas, const EntryToggle& toggle);
 
 // A status line drawn in place of the one before it: padded with spaces to
 // the edge of the status field, so that no longer line shows through.

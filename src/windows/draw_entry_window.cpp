@@ -34,10 +34,9 @@ TDrawEntryWindow::TDrawEntryWindow(TDateWindow& dateWindow, ProgramState& state)
       OpenEntryNumbers(program.data.store.RecentDraw(program.selection.cursor.recentCursor));
 }
 
-// A paint counts as a press outside the grid, so the toggle that ends it
-// changes no slot.
 void TDrawEntryWindow::PrepareSelection() {
   State().selection.entry.clickX = kPaintClickX;
+  TakeToggle();
 }
 
 void TDrawEntryWindow::PaintPicture(DeviceContext& dc, const Rect&) {
@@ -46,17 +45,25 @@ void TDrawEntryWindow::PaintPicture(DeviceContext& dc, const Rect&) {
     Canvas canvas(dc, CanvasKind::Paint, Caption(), program.drawLog);
     PaintDrawEntry(canvas, program.selection.selectedDateText);
   }
-  ToggleEntry(Message::Command(Cm::kToggleEntry));
+  DrawToggle(EntryToggle{program.selection.entry.numbers, std::nullopt});
 }
 
 void TDrawEntryWindow::ToggleEntry(const Message&) {
-  ProgramState& program = State();
-  EntryState& entry = program.selection.entry;
+  DrawToggle(TakeToggle());
+}
+
+EntryToggle TDrawEntryWindow::TakeToggle() {
+  EntryState& entry = State().selection.entry;
   const EntryToggle toggle = ToggleEntryNumber(entry.numbers, EntryHitNumber(entry.clickX, entry.clickY));
   entry.numbers = toggle.entryNumbers;
+  entry.valid = EntryValid(entry.numbers);
+  return toggle;
+}
+
+void TDrawEntryWindow::DrawToggle(const EntryToggle& toggle) {
   ClientDC dc = GetClientDC();
-  Canvas canvas(*dc, CanvasKind::Redraw, Caption(), program.drawLog);
-  entry.valid = DrawEntryToggle(canvas, toggle);
+  Canvas canvas(*dc, CanvasKind::Redraw, Caption(), State().drawLog);
+  DrawEntryToggle(canvas, toggle);
 }
 
 void TDrawEntryWindow::LeftButtonDown(const Message& message) {

@@ -13,13 +13,21 @@ class TDrawEntryWindow : public TSecondLevelWindow {
   static const HandlerTable kHandlers;
   const HandlerTable& Handlers() const override { return kHandlers; }
   const char* TypeName() const override { return "TDrawEntryWindow"; }
+
+ protected:
+  // A paint counts as a press outside the grid: its toggle selects nothing
+  // and only puts the slots in order.
   void PrepareSelection() override;
+  // The picture, then the slot part on a device context of its own.
   void PaintPicture(DeviceContext& dc, const Rect& invalid) override;
 
  private:
-  // The slot toggle of the last press in the grid, drawn in place on a device
-  // context of its own; also the last step of the paint.
+  // The slot toggle of the last press in the grid, taken into the slots and
+  // drawn in place on a device context of its own.
   void ToggleEntry(const Message& message);
+  // The toggle the last press asks for, taken into the slots and EntryValid.
+  EntryToggle TakeToggle();
+  void DrawToggle(const EntryToggle& toggle);
   void LeftButtonDown(const Message& message);
   // Commits a complete draw to the store, saves the history to the data
   // folder at once and returns to the entry date window. A failed save is

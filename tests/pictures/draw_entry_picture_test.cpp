@@ -16,15 +16,15 @@ namespace {
 constexpr std::string_view kCaption = "Enter New Data";
 const std::string kLatestDate = "Wednesday February 26, 1997";
 
-bool RedrawSlots(ClientSurface& surface, const EntryToggle& toggle, DrawLog* log = nullptr) {
+void RedrawSlots(ClientSurface& surface, const EntryToggle& toggle, DrawLog* log = nullptr) {
   DeviceContext dc = surface.Context();
   Canvas canvas(dc, CanvasKind::Redraw, kCaption, log);
-  return DrawEntryToggle(canvas, toggle);
+  DrawEntryToggle(canvas, toggle);
 }
 
 // The window's paint: the picture on the paint's context, then the slot part
 // on a context of its own.
-bool PaintEntryWindow(ClientSurface& surface, std::string_view date, const DrawNumbers& slots,
+void PaintEntryWindow(ClientSurface& surface, std::string_view date, const DrawNumbers& slots,
                       DrawLog* log = nullptr) {
   {
     DeviceContext dc = surface.Context();
@@ -33,7 +33,7 @@ bool PaintEntryWindow(ClientSurface& surface, std::string_view date, const DrawN
   }
   DeviceContext dc = surface.Context();
   Canvas canvas(dc, CanvasKind::Redraw, kCaption, log);
-  return DrawEntrySlotPart(canvas, slots);
+  DrawEntrySlotPart(canvas, slots);
 }
 
 Bitmap FreshPaint(std::string_view date, const DrawNumbers& slots, const Font& font = Font::System()) {
@@ -87,7 +87,7 @@ TEST(PaintDrawEntry, DrawsUpToTheNumberGridThenTheSlotPart) {
 
   ClientSurface surface;
   DrawLog log;
-  EXPECT_TRUE(PaintEntryWindow(surface, kLatestDate, latest, &log));
+  PaintEntryWindow(surface, kLatestDate, latest, &log);
   std::vector<DrawOp> lines = log.Operations();
   ASSERT_EQ(lines.size(), expected.size() + 1);
   // The status line: its message, then spaces to the end of its field.
@@ -103,7 +103,7 @@ TEST(DrawEntryToggle, WipesTheDeselectedMarkAndRedrawsTheSlots) {
   ClientSurface surface;
   DrawLog log;
   const EntryToggle toggle = ToggleEntryNumber({2, 3, 5, 9, 28}, 9);
-  EXPECT_FALSE(RedrawSlots(surface, toggle, &log));
+  RedrawSlots(surface, toggle, &log);
   std::vector<DrawOp> expected = {LogOp::Open(kCaption, true), MarkFrame(9, Colour::kLightGrey)};
   for (int j = 1; j <= 5; ++j) {
     expected.push_back(LogOp::TextColor(Colour::kBlue));
@@ -144,7 +144,7 @@ TEST(DrawEntryToggle, RedrawsInPlaceExactlyAsAFreshPaint) {
     PaintEntryWindow(surface, kLatestDate, slots);
     for (std::size_t step = 0; step < presses.size(); ++step) {
       const EntryToggle toggle = ToggleEntryNumber(slots, presses[step]);
-      EXPECT_EQ(RedrawSlots(surface, toggle), EntryValid(toggle.entryNumbers));
+      RedrawSlots(surface, toggle);
       slots = toggle.entryNumbers;
       ASSERT_EQ(surface.bitmap, FreshPaint(kLatestDate, slots, *font)) << "step " << step;
     }

@@ -80,7 +80,7 @@ std::string HelpText(const ProgramDescription& program);
 std::string_view ProgramVersion();
 
 // The digits of a whole number that fits 64 bits, or nothing for any other text.
-std::optional<std::uint64_t> ParseWholeNumber(std::string_view text);
+[[nodiscard]] std::optional<std::uint64_t> ParseWholeNumber(std::string_view text);
 
 // Reads the command line and answers --help and --version (exit 0); runs body
 // otherwise and returns its exit code. A UsageError, from the parser or from

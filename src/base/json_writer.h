@@ -22,6 +22,9 @@ class JsonWriter {
   JsonWriter& Key(std::string_view key);
   JsonWriter& String(std::string_view text);
   JsonWriter& Int(std::int64_t value);
+  // The shortest decimal that reads back as the same double; null for an
+  // infinity or NaN, which JSON cannot write.
+  JsonWriter& Double(double value);
   JsonWriter& Bool(bool value);
   JsonWriter& Null();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -70,6 +72,13 @@ TEST(JsonWriter, WritesOneValueAtTheTopLevel) {
   JsonWriter scalar;
   scalar.Null();
   EXPECT_EQ(scalar.Text(), "null");
+}
+
+TEST(JsonWriter, WritesDoublesThatReadBackExactlyAndNullForWhatJsonCannotHold) {
+  JsonWriter json;
+  json.BeginArray().Double(0.1).Double(-2.5).Double(3.0).Double(1e-5).Double(1.0 / 3.0);
+  json.Double(std::numeric_limits<double>::infinity()).Double(std::nan("")).EndArray();
+  EXPECT_EQ(json.Text(), "[0.1,-2.5,3,1e-05,0.3333333333333333,null,null]");
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/history_export.h"
+#include "app/report_command.h"
 #include "base/command_line.h"
 #include "data/data_folder.h"
 #include "data/draw_calendar.h"
@@ -34,6 +36,17 @@ constexpr CommandLineOption kOptions[] = {
      "use DIR as the data folder instead of $XDG_DATA_HOME/tesk-cash5\n"
      "(or ~/.local/share/tesk-cash5)"},
     {"--last", "N", "with list: only the latest N draws (a whole number of at least 1)"},
+    {"--format", "F",
+     "with report: text (an aligned table, the default), csv or json;\n"
+     "with export: csv (the default) or json"},
+    {"--period", "P",
+     "with report: year (the default), 6months, 3months, 6weeks, 3weeks,\n"
+     "or all (since 1992-01-27) for skips"},
+    {"--number", "N", "with report: the tested number, 1..35 (default 1)"},
+    {"--date", "YYYY-MM-DD",
+     "with report: the draw the frequency chart ends at (default the latest)\n"
+     "or the trend graph starts at (default the first)"},
+    {"--png", "FILE", "with report: also write the window's picture of the analysis to FILE"},
 };
 
 constexpr ProgramDescription kProgram = {
@@ -45,8 +58,11 @@ constexpr ProgramDescription kProgram = {
         "Commands:\n"
         "  list [--last N]  print the draws: number, weekday, date and the five numbers\n"
         "                   (only the latest N with --last)\n"
-        "  export FILE      write the history in the saved-history format (CSV) to FILE;\n"
-        "                   '-' writes to standard output\n"
+        "  export FILE      write the history in the saved-history format (CSV) to FILE,\n"
+        "                   or as JSON with --format json; '-' writes to standard output\n"
+        "  report NAME      print one analysis of the history: frequency, regression,\n"
+        "                   conjunction, overdue, frequency-chart, patterns, skips or\n"
+        "                   trend ('man cash5-data' lists the fields of each)\n"
         "  import FILE      replace the saved history by a CSV file of results keyed by\n"
         "                   date: a header line, then rows date,n1,n2,n3,n4,n5 with the\n"
         "                   date as YYYY-MM-DD (Monday to Saturday from 1992-01-27) and\n"
@@ -63,17 +79,18 @@ constexpr ProgramDescription kProgram = {
     .epilogue =
         "Without a saved history (draws.csv) the commands work on the built-in draws.\n"
         "The tool takes the same lock as the program and refuses to run while the\n"
-        "program has the same data folder open.\n"
+        "program has the same data folder open; only report, which just reads, runs\n"
+        "beside it.\n"
         "\n"
         "Exit status:\n"
         "  0  success\n"
         "  1  an error: a file cannot be read or written, an import file has bad lines,\n"
-        "     check found a fault, there is nothing to undo, or the program has the\n"
-        "     data folder open\n"
+        "     check found a fault, there is nothing to undo, a report's date is no draw\n"
+        "     of the history, or the program has the data folder open\n"
         "  2  wrong usage: an unknown command or option, a missing or extra argument\n",
 };
 
-constexpr std::string_view kCommands[] = {"list", "export", "import", "check", "undo"};
+constexpr std::string_view kCommands[] = {"list", "export", "import", "check", "undo", "report"};
 
 void Print(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
@@ -103,8 +120,9 @@ const std::string& CheckedCommand(const CommandLineArguments& arguments) {
     throw UsageError("unknown command '" + command + "'");
   if (arguments.Has("--last") && command != "list")
     throw UsageError("option --last belongs to the list command");
-  const std::size_t wanted = command == "export" || command == "import" ? 2 : 1;
-  if (words.size() < wanted) throw UsageError("the " + command + " command needs a FILE");
+  const std::size_t wanted = command == "export" || command == "import" || command == "report" ? 2 : 1;
+  if (words.size() < wanted)
+    throw UsageError("the " + command + " command needs " + (command == "report" ? "a NAME" : "a FILE"));
   if (words.size() > wanted)
     throw UsageError("too many arguments for " + command + ": '" + words[wanted] + "'");
   return command;
@@ -171,10 +189,10 @@ int List(const DataFolder& folder, std::optional<int> last) {
   return kExitOk;
 }
 
-int Export(const DataFolder& folder, const std::string& file) {
+int Export(const DataFolder& folder, const std::string& file, ExportFormat format) {
   const std::optional<DrawDataLoad> load = LoadCurrent(folder);
   if (!load) return kExitFailure;
-  const std::string text = FormatDrawCsv(load->store.DrawHistory());
+  const std::string text = HistoryExportText(load->store.DrawHistory(), format);
   if (file == "-") {
     Print(text);
     if (std::fflush(stdout) != 0) {
@@ -333,12 +351,16 @@ int Run(const CommandLineArguments& arguments) {
   if (dataDir && dataDir->empty()) throw UsageError("option --data-dir needs a folder");
   const std::optional<int> last = LastOption(arguments);
   const std::string& command = CheckedCommand(arguments);
+  CheckReportOptions(arguments, command);
+  const ExportFormat exportFormat =
+      ParseExportFormat(command == "export" ? arguments.Value("--format") : std::nullopt);
 
   DataFolder folder = dataDir ? DataFolder{*dataDir, {}} : DataFolderFromEnvironment();
   if (!folder.Available()) {
     PrintError(folder.error);
     return kExitFailure;
   }
+  if (command == "report") return RunReport(folder, arguments);
   const InstanceLock lock = InstanceLock::Acquire(folder);
   if (lock.GetState() == InstanceLock::State::kTakenByOther) {
     PrintError("the draw data in " + folder.path +
@@ -351,7 +373,7 @@ int Run(const CommandLineArguments& arguments) {
   }
 
   if (command == "list") return List(folder, last);
-  if (command == "export") return Export(folder, arguments.Operands()[1]);
+  if (command == "export") return Export(folder, arguments.Operands()[1], exportFormat);
   if (command == "import") return Import(folder, arguments.Operands()[1]);
   if (command == "check") return Check(folder);
   return Undo(folder);

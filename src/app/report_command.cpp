@@ -1,0 +1,118 @@
+#include "app/report_command.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/analysis_report.h"
+#include "app/report_picture.h"
+#include "app/report_request.h"
+#include "base/command_line.h"
+#include "base/json_writer.h"
+#include "data/data_folder.h"
+#include "data/draw_calendar.h"
+#include "data/draw_data.h"
+#include "platform/gfx/png.h"
+
+namespace {
+
+void PrintError(const std::string& text) {
+  std::fprintf(stderr, "cash5-data: %s\n", text.c_str());
+}
+
+std::string Text(const AnalysisReport& report) {
+  std::string out = report.title + "\n";
+  out += "draws " + DrawDateIso(report.firstIndex) + " to " + DrawDateIso(report.lastIndex) + " (" +
+         std::to_string(report.lastIndex - report.firstIndex + 1) + " draws)\n";
+  for (const auto& [name, value] : report.values) out += name + ": " + ReportCellText(value) + "\n";
+  return out + "\n" + report.table.Text();
+}
+
+std::string Json(const ReportRequest& request, const AnalysisReport& report,
+                 std::optional<std::int16_t> drawIndex) {
+  JsonWriter json;
+  json.BeginObject().Key("name").String(request.name).Key("period");
+  if (request.timePeriod) {
+    json.String(PeriodName(*request.timePeriod));
+  } else {
+    json.Null();
+  }
+  json.Key("number");
+  if (request.testedNumber) {
+    json.Int(*request.testedNumber);
+  } else {
+    json.Null();
+  }
+  json.Key("date");
+  if (drawIndex) {
+    json.String(DrawDateIso(*drawIndex));
+  } else {
+    json.Null();
+  }
+  json.Key("firstDate").String(DrawDateIso(report.firstIndex));
+  json.Key("lastDate").String(DrawDateIso(report.lastIndex));
+  json.Key("result");
+  report.writeRecord(json);
+  json.EndObject();
+  return json.Text() + "\n";
+}
+
+bool WritePngFile(const std::string& file, const Bitmap& picture) {
+  const std::vector<std::uint8_t> png = EncodePng(picture);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  out.close();
+  if (out) return true;
+  PrintError(file + " cannot be written: " + std::strerror(errno));
+  return false;
+}
+
+}  // namespace
+
+void CheckReportOptions(const CommandLineArguments& arguments, std::string_view command) {
+  if (command == "report") return;
+  for (std::string_view option : {"--period", "--number", "--date", "--png"}) {
+    if (arguments.Has(option))
+      throw UsageError("option " + std::string(option) + " belongs to the report command");
+  }
+  if (arguments.Has("--format") && command != "export")
+    throw UsageError("option --format belongs to the report and export commands");
+}
+
+int RunReport(const DataFolder& folder, const CommandLineArguments& arguments) {
+  const ReportRequest request = ParseReportRequest(arguments);
+  const DrawDataLoad load = LoadDrawData(folder);
+  if (load.error.Failed()) {
+    PrintError(load.error.Message());
+    PrintError("the saved history cannot be used; 'cash5-data check' says more");
+    return kExitFailure;
+  }
+  const std::optional<std::int16_t> drawIndex = ReportDrawIndex(request, load.store.DrawCount());
+  const AnalysisReport report = ComputeAnalysisReport(request, load.store, drawIndex);
+  if (request.pngFile && !WritePngFile(*request.pngFile, ReportPicture(request, load.store.DrawHistory(),
+                                                                       load.fromSavedHistory, drawIndex))) {
+    return kExitFailure;
+  }
+
+  std::string out;
+  switch (request.format) {
+    case ReportFormat::Text:
+      out = Text(report);
+      break;
+    case ReportFormat::Csv:
+      out = report.table.Csv();
+      break;
+    case ReportFormat::Json:
+      out = Json(request, report, drawIndex);
+      break;
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  if (std::fflush(stdout) != 0) {
+    PrintError("standard output cannot be written");
+    return kExitFailure;
+  }
+  return kExitOk;
+}

@@ -73,8 +73,11 @@ void InputRouter::ApplyChoice(const std::optional<MenuChoice>& choice) {
 
 void InputRouter::MousePress(Point p) {
   if (menus_.IsOpen()) {
-    ApplyChoice(menus_.Press(p));
-    return;
+    compositor_.MarkScreenDirty();
+    // A press outside the open menu closes it and then does what it does
+    // anywhere, a push button's click included, as the windowing systems of
+    // the time passed such a press on.
+    if (menus_.Press(p)) return;
   }
   int slot = 0;
   for (TWindow* w : stack_.ZOrder()) {

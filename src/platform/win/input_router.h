@@ -14,13 +14,12 @@ class WindowStack;
 struct MenuChoice;
 
 // Turns the backend's input events into what windows see. An open menu takes
-// every event first; then the capture (a push button held down by the mouse,
-// a caption being dragged); keys go to the active window (Tab, Space and
-// Return to its buttons, Return and Escape to a dialog, Alt and F10 to its
-// menu, Alt+F4 closes it); a mouse press by hit test: the icons of minimized
-// windows, the frame (caption, system-menu box, minimize box, menu bar), the
-// client area (a push button, else a posted mouse message). It also carries
-// out the system menu's commands. It owns no windows and paints nothing.
+// every event first (a press outside it closes it and goes on); then the capture (a push button held down by
+// the mouse, a caption being dragged); keys go to the active window (Tab, Space and Return to its buttons,
+// Return and Escape to a dialog, Alt and F10 to its menu, Alt+F4 closes it); a mouse press by hit test: the
+// icons of minimized windows, the frame (caption, system-menu box, minimize box, menu bar), the client area
+// (a push button, else a posted mouse message). It also carries out the system menu's commands. It owns no
+// windows and paints nothing.
 class InputRouter {
  public:
   InputRouter(WindowStack& stack, MessageDispatcher& dispatcher, Compositor& compositor, MenuTracker& menus)

@@ -40,11 +40,18 @@ class InputRouter {
     TWindow* window = nullptr;
     Point grab{};  // the pointer's offset from the window's top-left corner
   };
+  // The system menu's Move: the arrow keys move the window, Return leaves it
+  // there, Escape puts it back where it was.
+  struct KeyboardMove {
+    TWindow* window = nullptr;
+    Point start{};  // the window's top-left corner when the move began
+  };
 
   void MousePress(Point p);
   void MouseMove(Point p);
   void MouseRelease(Point p);
   void KeyDown(const InputEvent& e);
+  void MoveKey(const InputEvent& e);
   TButton* ButtonAt(TWindow& window, Point client) const;
   void Click(TButton& button);
   void MoveFocus(TWindow& owner, bool backwards);
@@ -59,5 +66,6 @@ class InputRouter {
   MenuTracker& menus_;
   TButton* captured_ = nullptr;  // the push button held down by the mouse
   Drag drag_;
+  KeyboardMove move_;
   bool mouseDown_ = false;
 };

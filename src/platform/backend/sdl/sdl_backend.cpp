@@ -84,7 +84,7 @@ struct SdlBackend::State {
       case SDLK_TAB:
         return InputEvent::KeyPress(Key::Tab, shift);
       case SDLK_SPACE:
-        return InputEvent::KeyPress(Key::Space);
+        return InputEvent::KeyPress(Key::Space, false, alt);
       case SDLK_UP:
         return InputEvent::KeyPress(Key::Up);
       case SDLK_DOWN:

@@ -21,7 +21,8 @@ namespace {
 constexpr CommandLineOption kOptions[] = {
     {"--scale", "N",
      "show the 640 by 480 screen enlarged by the whole factor N\n"
-     "(1 to 16; default: the largest factor that fits the display)"},
+     "(1 to 16; default: the largest factor that fits the display,\n"
+     "which also stands in for a larger N)"},
 };
 
 constexpr ProgramDescription kProgram = {
@@ -70,6 +71,12 @@ int Run(const CommandLineArguments& arguments) {
         "cash5 needs a graphical display (an X11 or Wayland session; DISPLAY or WAYLAND_DISPLAY set).\n",
         e.what());
     return kExitFailure;
+  }
+  if (scale > backend->Scale()) {
+    std::fprintf(stderr,
+                 "cash5: --scale %d would make the window larger than the display; using %d, the largest "
+                 "factor that fits\n",
+                 scale, backend->Scale());
   }
   return app.Run(*backend);
 }

@@ -95,8 +95,9 @@ class Saver {
     if (previousReadable) {
       if (const int e = fs_.Rename(newBackup, backupFile); e != 0) {
         Discard(newBackup);
-        return Failure("the draws were saved, but the previous file cannot be kept as " +
-                       std::string(kDrawBackupFile) + ": " + Reason(e));
+        // The new file is in place: saying the draws could not be saved would be wrong.
+        return "The draws were saved in " + folder_.path + ", but the previous file cannot be kept as " +
+               std::string(kDrawBackupFile) + ": " + Reason(e);
       }
     }
     if (const int e = fs_.SyncFolder(folder_.path); e != 0) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "pictures/picture_area.h"
 #include "platform/gfx/font.h"
 
 namespace {
@@ -75,6 +76,8 @@ RegressionLine RegressionLineOf(int period, const PeriodFit& fit) {
 
 void PaintRegressionAnalyzer(Canvas& canvas, const RecentDrawTable& recent, std::int16_t testedNumber) {
   canvas.Box(1, 1, 637, 439, 3, Colour::kRed);
+  // The steep lines of a number that ran hot or cold reach past the picture area.
+  KeepInsidePictureArea(canvas);
   canvas.TextColor(Colour::kDarkRed);
   canvas.Text(230, 375, "Frequency and Regression Chart");
   canvas.TextColor(Colour::kDarkBlue);

@@ -33,5 +33,6 @@ struct RegressionLine {
 RegressionLine RegressionLineOf(int period, const PeriodFit& fit);
 
 // The Regression Analyzer's picture for `testedNumber`, on a Canvas the
-// caller has opened.
+// caller has opened. Everything after the border stays inside the picture
+// area, where a change of number repaints.
 void PaintRegressionAnalyzer(Canvas& canvas, const RecentDrawTable& recent, std::int16_t testedNumber);

@@ -1,5 +1,6 @@
 #include "pictures/skipping_habit_picture.h"
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/skipping_habit.h"
@@ -22,6 +23,11 @@ int CellTextTop(int row) {
 constexpr int kTitleFieldLeft = 200;
 constexpr int kTitleFieldRight = 499;  // excluded: "Tested Number:" begins at 500
 constexpr int kHeaderTop = 7;
+
+// A cell holds three digits between its grid lines, and its wipe box covers
+// no more. A count of 1000 or more (a number drawn in draw after draw of a
+// long history) shows as 999, "999 or more", rather than cross the line.
+constexpr std::int16_t kLargestShownCount = 999;
 
 }  // namespace
 
@@ -57,7 +63,8 @@ void RedrawSkipTable(Canvas& canvas, std::span<const DrawNumbers> history, std::
     for (int c = 0; c <= 9; ++c) {
       canvas.Box(CellLeft(c), 30 * r + 73, 40 * c + 172, 30 * r + 83, 1, Colour::kLightGrey);
       const std::int16_t count = table.entry[static_cast<std::size_t>(r) * 10 + static_cast<std::size_t>(c)];
-      if (count > 0) canvas.Text(CellLeft(c), CellTextTop(r), NumberField(count, 3));
+      if (count > 0)
+        canvas.Text(CellLeft(c), CellTextTop(r), NumberField(std::min(count, kLargestShownCount), 3));
     }
   }
 

@@ -15,5 +15,6 @@ void PaintSkippingHabitStatic(Canvas& canvas);
 
 // The table redraw (command 11117), on a Canvas of its own: counts the skips
 // and writes the tested number, the 100 cells and the period title in place.
+// A count above 999 shows as 999, so that it stays inside its cell.
 void RedrawSkipTable(Canvas& canvas, std::span<const DrawNumbers> history, std::int16_t testedNumber,
                      std::int16_t timePeriod);

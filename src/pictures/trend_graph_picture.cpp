@@ -5,6 +5,7 @@
 
 #include "analysis/trend_graph.h"
 #include "canvas/palette.h"
+#include "pictures/picture_area.h"
 
 namespace {
 constexpr int kGridSpacing = 18;
@@ -24,6 +25,9 @@ void PaintTrendGraph(Canvas& canvas, std::span<const DrawNumbers> history, std::
   const TrendGraph graph = ComputeTrendGraph(history, drawCursor, cursorLimit, testedNumber);
 
   canvas.Box(1, 1, 637, 439, 3, Colour::kRed);
+  // The trend line leaves the graph at the top or bottom for a number drawn
+  // often or seldom.
+  KeepInsidePictureArea(canvas);
   canvas.TextColor(Colour::kDarkBlue);
   canvas.Text(500, 5, "Tested Number:");
   canvas.Text(94, 5, "From:");

@@ -2,6 +2,7 @@
 
 #include "analysis/random_generator.h"
 #include "commands/command_ids.h"
+#include "pictures/picture_area.h"
 #include "platform/win/application.h"
 #include "windows/program_state.h"
 #include "windows/resources.h"
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr std::uint32_t kFamilyStyle = kStylePopup | kStyleVisible | kStyleCaption;
-
-constexpr Rect kPictureArea{3, 3, 637, 394};
 
 }  // namespace
 

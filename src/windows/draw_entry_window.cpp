@@ -99,10 +99,12 @@ void TDrawEntryWindow::SaveNewData(const Message& message) {
     if (failure.empty()) {
       program.data.unsavedChanges.clear();
     } else {
+      // Without a data folder no later save can succeed.
+      const bool canSaveLater = program.data.dataFolder.Available();
       MessageBox(*this, "Draw Not Saved",
-                 "The draw could not be saved to disk: " + failure +
-                     ". It stays committed in memory and is used for the rest of this run; the next save "
-                     "writes it too, but it will be lost if the program ends before a save succeeds.");
+                 canSaveLater ? failure + "; the draw stays in memory until a later save succeeds."
+                              : "The draw could not be saved (" + failure +
+                                    "); it stays in memory until the program ends.");
     }
   }
   SecondLevelExit(message);

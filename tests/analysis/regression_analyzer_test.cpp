@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/picture_area.h"
 #include "pictures/regression_analyzer_picture.h"
 #include "platform/gfx/font.h"
 #include "recent_fixture.h"
@@ -184,6 +185,38 @@ TEST(PaintRegressionAnalyzer, PeriodColoursAndCutTexts) {
   EXPECT_NE(std::find(log.begin(), log.end(), TextRecord(510, 78, "100.00", Colour::kMagenta)), log.end());
   EXPECT_NE(std::find(log.begin(), log.end(), TextRecord(370, 78, "{--.---%}", Colour::kMagenta)), log.end());
   EXPECT_EQ(log.back(), LineRecord(596, 161, 630, 161, "solid", 3, Colour::kMagenta));
+}
+
+// A number that runs cold then hot (or hot then cold) has lines whose left
+// ends lie far below (or above) the chart: they are cut at the picture area
+// (3,3)-(637,394), where a change of number repaints, and outside it only
+// the border box is drawn.
+TEST(PaintRegressionAnalyzer, SteepLinesAreCutAtThePictureArea) {
+  const Bitmap border =
+      PaintPicture(kCaption, [](Canvas& canvas) { canvas.Box(1, 1, 637, 439, 3, Colour::kRed); });
+  for (bool hotLately : {true, false}) {
+    RecentDrawTable recent = MissingRecent();
+    for (int i = 1; i <= 312; ++i) {
+      const bool late = i > 156;
+      if (late == hotLately) recent[static_cast<std::size_t>(i)] = {1, 2, 3, 4, 5};
+    }
+    const RegressionLine year = RegressionLineOf(1, ComputeRegressionChart(recent, 1).fit[1]);
+    EXPECT_TRUE(hotLately ? year.y1 > 439 : year.y1 < 0) << year.y1;
+    const Bitmap picture =
+        PaintPicture(kCaption, [&recent](Canvas& canvas) { PaintRegressionAnalyzer(canvas, recent, 1); });
+    int inside = 0;
+    for (int y = 0; y < 440; ++y) {
+      for (int x = 0; x < 638; ++x) {
+        if (kPictureArea.Contains({x, y})) {
+          inside += picture.Pixel(x, y) == Colour::kBlue ? 1 : 0;
+          continue;
+        }
+        ASSERT_EQ(picture.Pixel(x, y), border.Pixel(x, y))
+            << "hot lately " << hotLately << " at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(inside, 0) << "the year's line is drawn inside the area";
+  }
 }
 
 TEST(PaintRegressionAnalyzer, MatchesGolden) {

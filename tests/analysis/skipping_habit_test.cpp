@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -221,6 +222,35 @@ TEST(SkippingHabitPicture, RedrawsLeaveWhatAFreshPaintGives) {
       previous = fresh.bitmap;
     }
   }
+}
+
+// A count of four digits shows as 999 inside its cell: nothing crosses the
+// grid line at its right, and a redraw to a smaller count leaves what a
+// fresh paint gives (no fourth digit standing). Number 7 is in each of 4000
+// draws (3999 skips of length 0 since the first draw), number 8 in the first
+// 56 (55 since the first draw), number 9 in none.
+TEST(SkippingHabitPicture, AFourDigitCountShowsAs999InsideItsCell) {
+  std::vector<DrawNumbers> history(4000, DrawNumbers{7, 10, 11, 12, 13});
+  for (std::size_t i = 0; i < 56; ++i) history[i] = {7, 8, 11, 12, 13};
+  ASSERT_EQ(CountSkips(history, 7, 6).entry[0], 3999);
+  ASSERT_EQ(CountSkips(history, 8, 6).entry[0], 55);
+  ClientSurface blank;
+  PaintSkipTable(blank, history, 9, 6);
+  ClientSurface surface;
+  DrawLog log;
+  PaintSkipTable(surface, history, 7, 6, &log);
+  const std::vector<DrawOp> ops = log.Operations();
+  EXPECT_NE(std::find(ops.begin(), ops.end(), LogOp::Text(147, 70, "999", Colour::kPurple)), ops.end());
+  // The grid line right of the cell (x 178..179) and the next cell are as
+  // they are without the count.
+  for (int y = 64; y < 93; ++y) {
+    for (int x = 173; x < 187; ++x)
+      ASSERT_EQ(surface.bitmap.Pixel(x, y), blank.bitmap.Pixel(x, y)) << x << "," << y;
+  }
+  RedrawSkips(surface, history, 8, 6);
+  ClientSurface fresh;
+  PaintSkipTable(fresh, history, 8, 6);
+  EXPECT_TRUE(surface.bitmap == fresh.bitmap);
 }
 
 TEST(SkippingHabitPicture, GoldenOnTheBuiltInData) {

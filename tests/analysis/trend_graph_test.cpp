@@ -10,6 +10,7 @@
 #include "canvas/draw_log.h"
 #include "data/draw_calendar.h"
 #include "history_fixture.h"
+#include "pictures/picture_area.h"
 #include "pictures/trend_graph_picture.h"
 #include "support/golden.h"
 #include "support/log_op.h"
@@ -128,11 +129,17 @@ TEST(TrendGraphPicture, PaintWritesEveryDrawingStepInOrder) {
   }
 }
 
-// A line that leaves the client area is clipped at its edges: the fixture's
-// never-drawn number runs off the bottom (to y 820), the always-drawn one off
-// the top (to y -3380).
-TEST(TrendGraphPicture, ALineLeavingTheWindowIsClipped) {
+// A line that leaves the graph is cut at the picture area (3,3)-(637,394),
+// where a change of number repaints: the fixture's never-drawn number runs
+// off the bottom (to y 820), the always-drawn one off the top (to y -3380).
+// Outside the area only the border box is drawn, whatever the number.
+TEST(TrendGraphPicture, ALineLeavingTheGraphIsCutAtThePictureArea) {
   const std::vector<DrawNumbers> history = LoadFixtureHistory("wide_range.csv");
+  ClientSurface border;
+  {
+    DeviceContext dc = border.NewContext();
+    Canvas(dc, CanvasKind::Paint, kTrendGraphCaption).Box(1, 1, 637, 439, 3, Colour::kRed);
+  }
   for (std::int16_t tested : {1, 2}) {
     ClientSurface surface;
     const std::vector<DrawOp> log = PaintLog(surface, history, 0, 700, tested);
@@ -142,13 +149,20 @@ TEST(TrendGraphPicture, ALineLeavingTheWindowIsClipped) {
                               return line != nullptr && line->width == 4;
                             }),
               600);
-    // Just inside the border the line passes row 430 near x = 7 + 210 (falling
-    // one a draw) or row 10 near x = 7 + 35 (rising six a draw).
-    const int y = tested == 2 ? 430 : 10;
-    const int centre = tested == 2 ? 217 : 42;
+    // The line passes the area's last row 393 near x = 7 + 173 (falling one
+    // a draw) or row 10 near x = 7 + 35 (rising six a draw).
+    const int y = tested == 2 ? 393 : 10;
+    const int centre = tested == 2 ? 180 : 42;
     int red = 0;
     for (int x = centre - 8; x <= centre + 8; ++x) red += surface.bitmap.Pixel(x, y) == Colour::kRed ? 1 : 0;
     EXPECT_GT(red, 0) << tested;
+    for (int py = 0; py < 440; ++py) {
+      for (int px = 0; px < 638; ++px) {
+        if (kPictureArea.Contains({px, py})) continue;
+        ASSERT_EQ(surface.bitmap.Pixel(px, py), border.bitmap.Pixel(px, py))
+            << "number " << tested << " at " << px << "," << py;
+      }
+    }
   }
 }
 

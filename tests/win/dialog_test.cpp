@@ -98,6 +98,24 @@ TEST_F(DialogTest, AnOwnerDraggedOffTheScreenStillShowsItWhole) {
   }
 }
 
+// Its system menu's Move (the first item) moves it from the keyboard.
+TEST_F(DialogTest, ItsSystemMenuMovesItWithTheKeyboard) {
+  std::vector<Rect> rects;
+  RunDialog([&](int turn) {
+    rects.push_back(app.OpenDialog()->rect);
+    if (turn == 0) {
+      Give(InputEvent::KeyPress(Key::Alt));
+      Give(InputEvent::KeyPress(Key::Return));
+      Give(InputEvent::KeyPress(Key::Right));
+      Give(InputEvent::KeyPress(Key::Down));
+      return Give(InputEvent::KeyPress(Key::Return));
+    }
+    return turn == 1 && Give(InputEvent::KeyPress(Key::Escape));
+  });
+  ASSERT_EQ(rects.size(), 2u);
+  EXPECT_EQ(rects[1], rects[0].Offset(8, 8));
+}
+
 TEST_F(DialogTest, OkReturnEscapeAndClosingAllEndIt) {
   struct Case {
     const char* name;

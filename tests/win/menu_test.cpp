@@ -158,13 +158,31 @@ TEST_F(MenuTest, ASubPopupOpensToTheRightOfItsItem) {
   EXPECT_THAT(log, ElementsAre("Main: command 21"));
 }
 
-TEST_F(MenuTest, AClickOutsideClosesTheMenuWithoutReachingTheWindow) {
+// A press outside the open menu closes it and is then delivered as any
+// other: to the client area, to a push button (which clicks on release),
+// also while only a title is selected after Escape closed its popup.
+TEST_F(MenuTest, AClickOutsideClosesTheMenuAndGoesOnToWhatIsUnderIt) {
+  mainWindow->AddButton(5, "Five", 10, 300, 100, 30);
+  const Point button{61, 354};  // the button's centre on the screen (the client area starts at 1,39)
   Click(Title(0));
   Click({400, 300});
   EXPECT_FALSE(app.MenuOpen());
-  EXPECT_THAT(log, IsEmpty());
-  Click({400, 300});
   EXPECT_THAT(log, ElementsAre("Main: down 399,261"));
+  log.clear();
+  Click(Title(1));
+  Click(Item(1, {0}));  // a click in the menu stays the menu's
+  Click(Title(0));
+  Click(button);
+  EXPECT_FALSE(app.MenuOpen());
+  EXPECT_THAT(log, ElementsAre("Main: command 40", "Main: control 5"));
+  log.clear();
+  KeyPress(Key::F10);
+  KeyPress(Key::Down);
+  KeyPress(Key::Escape);  // the popup closes, its title stays selected
+  ASSERT_TRUE(app.MenuOpen());
+  Click(button);
+  EXPECT_FALSE(app.MenuOpen());
+  EXPECT_THAT(log, ElementsAre("Main: control 5"));
 }
 
 TEST_F(MenuTest, ReplayMenuActionGoesThroughThePopupsAsAPersonWould) {

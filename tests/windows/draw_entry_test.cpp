@@ -106,6 +106,9 @@ TEST(DrawEntry, AFailedSaveIsReportedAndTheDrawStaysCommittedForTheRun) {
     session.Button(Id::kSaveNewData);
     EXPECT_NE(all.find(dataDir), std::string::npos) << all;
     EXPECT_NE(all.find("in memory"), std::string::npos) << all;
+    // One plain sentence: what failed, where, why, and what becomes of the draw.
+    EXPECT_EQ(all, "The draws could not be saved in " + dataDir +
+                       ": it is not a folder; the draw stays in memory until a later save succeeds. ");
     EXPECT_EQ(owner, "Enter New Data");
     EXPECT_EQ(session.State().selection.view, View::EntryDate);
     EXPECT_EQ(session.State().data.store.DrawCount(), 1594);

@@ -2,7 +2,9 @@
 # The program's real window under Xvfb: at scale 1 it shows exactly the screen
 # the replay driver snaps on the same data, a second instance ends at once with
 # exit code 0, the program sleeps when nothing happens, and a termination
-# request closes it with exit code 0.
+# request closes it with exit code 0. A --scale too large for the 800 by 600
+# display is replaced by the largest factor that fits (1), with a word on
+# standard error.
 #
 #   real_window.sh CASH5 CASH5_REPLAY XWD_COMPARE WORK_DIR
 #
@@ -65,35 +67,42 @@ printf 'snap %s\n' "$work/expected.png" | timeout 30 "$replay" --data-dir "$work
 
 # The shell that writes its own process id becomes the program (exec), so the
 # id is the program's, while timeout still ends it should the test hang.
-XDG_DATA_HOME="$work/xdg" timeout 60 sh -c 'echo $$ >"$0"; exec "$@"' "$work/cash5.pid" \
-  "$cash5" --scale 1 >"$work/cash5.out" 2>&1 &
-timeout_pid=$!
-i=0
-while [ ! -s "$work/cash5.pid" ]; do
-  i=$((i + 1))
-  [ $i -le 50 ] || fail "cash5 did not start"
-  sleep 0.1
-done
-pid=$(cat "$work/cash5.pid")
+start_cash5() {
+  rm -f "$work/cash5.pid"
+  XDG_DATA_HOME="$work/xdg" timeout 60 sh -c 'echo $$ >"$0"; exec "$@"' "$work/cash5.pid" \
+    "$cash5" "$@" >"$work/cash5.out" 2>&1 &
+  timeout_pid=$!
+  i=0
+  while [ ! -s "$work/cash5.pid" ]; do
+    i=$((i + 1))
+    [ $i -le 50 ] || fail "cash5 did not start"
+    sleep 0.1
+  done
+  pid=$(cat "$work/cash5.pid")
+}
+start_cash5 --scale 1
 
 # The window is found by its title; its first frames may still be on the way,
 # so the dump is taken again until it matches or time runs out.
-i=0
-while :; do
-  kill -0 "$pid" 2>/dev/null || fail "cash5 ended before its window matched: $(cat "$work/cash5.out")"
-  if timeout 10 xwd -silent -nobdrs -name "$title" -out "$work/window.xwd" 2>"$work/xwd.log" &&
-    "$compare" "$work/window.xwd" "$work/expected.png" --png "$work/window.png" 2>"$work/compare.log"; then
-    break
-  fi
-  i=$((i + 1))
-  if [ $i -gt 100 ]; then
-    if [ -s "$work/compare.log" ]; then
-      fail "the window differs from the replay snapshot (see $work/window.png, $work/expected.png): $(cat "$work/compare.log")"
+await_window_equals_snapshot() {
+  i=0
+  while :; do
+    kill -0 "$pid" 2>/dev/null || fail "cash5 ended before its window matched: $(cat "$work/cash5.out")"
+    if timeout 10 xwd -silent -nobdrs -name "$title" -out "$work/window.xwd" 2>"$work/xwd.log" &&
+      "$compare" "$work/window.xwd" "$work/expected.png" --png "$work/window.png" 2>"$work/compare.log"; then
+      break
     fi
-    fail "no window titled \"$title\" was shown within 10 seconds: $(cat "$work/xwd.log")"
-  fi
-  sleep 0.1
-done
+    i=$((i + 1))
+    if [ $i -gt 100 ]; then
+      if [ -s "$work/compare.log" ]; then
+        fail "the window differs from the replay snapshot (see $work/window.png, $work/expected.png): $(cat "$work/compare.log")"
+      fi
+      fail "no window titled \"$title\" was shown within 10 seconds: $(cat "$work/xwd.log")"
+    fi
+    sleep 0.1
+  done
+}
+await_window_equals_snapshot
 echo "ok: the window equals the replay snapshot pixel for pixel"
 
 # A second instance on the same data folder ends at once, silently, exit code 0.
@@ -136,3 +145,16 @@ rc=$?
 timeout_pid=""
 [ $rc -eq 0 ] || fail "cash5 ended with exit code $rc after SIGTERM: $(cat "$work/cash5.out")"
 echo "ok: SIGTERM closed cash5 with exit code 0"
+
+# A factor too large for the display: the largest that fits (1 on 800 by 600)
+# is used, so the window again equals the snapshot, and standard error says so.
+start_cash5 --scale 3
+await_window_equals_snapshot
+grep -q "^cash5: --scale 3 would make the window larger than the display; using 1," "$work/cash5.out" ||
+  fail "--scale 3 on an 800 by 600 display said: $(cat "$work/cash5.out")"
+kill -TERM "$pid"
+wait "$timeout_pid"
+rc=$?
+timeout_pid=""
+[ $rc -eq 0 ] || fail "cash5 --scale 3 ended with exit code $rc: $(cat "$work/cash5.out")"
+echo "ok: --scale 3 on an 800 by 600 display shows the window at 1 and says so"

@@ -44,12 +44,14 @@ void InputRouter::EnabledChanged(TWindow& window) {
     captured_ = nullptr;
   }
   if (!window.IsEnabled() && drag_.window == &window) drag_ = {};
+  if (!window.IsEnabled() && move_.window == &window) move_ = {};
   compositor_.MarkScreenDirty();
 }
 
 void InputRouter::Forget(const TWindow& window) {
   if (captured_ == &window) captured_ = nullptr;
   if (drag_.window == &window) drag_ = {};
+  if (move_.window == &window) move_ = {};
   if (menus_.Window() == &window) menus_.Close();
 }
 
@@ -73,7 +75,15 @@ void InputRouter::ApplyChoice(const std::optional<MenuChoice>& choice) {
 
 void InputRouter::MousePress(Point p) {
   if (menus_.IsOpen()) {
-    ApplyChoice(menus_.Press(p));
+    compositor_.MarkScreenDirty();
+    // A press outside the open menu closes it and then does what it does
+    // anywhere, a push button's click included, as the windowing systems of
+    // the time passed such a press on.
+    if (menus_.Press(p)) return;
+  }
+  if (move_.window != nullptr) {
+    // A click ends a keyboard move where the window stands.
+    move_ = {};
     return;
   }
   int slot = 0;
@@ -182,10 +192,18 @@ void InputRouter::KeyDown(const InputEvent& e) {
     ApplyChoice(menus_.Key(e));
     return;
   }
+  if (move_.window != nullptr) {
+    MoveKey(e);
+    return;
+  }
   TWindow* top = stack_.Active();
   if (top == nullptr || !TakesInput(*top)) return;
   if (e.key == Key::F4 && e.alt) {
     CloseByUser(*top);
+    return;
+  }
+  if (e.key == Key::Space && e.alt) {
+    if (top->Style() & kStyleSysMenu) OpenSystemMenu(*top, true);
     return;
   }
   if (e.key == Key::F10 || e.key == Key::Alt) {
@@ -229,6 +247,44 @@ void InputRouter::KeyDown(const InputEvent& e) {
   dispatcher_.Post(*top, m);
 }
 
+void InputRouter::MoveKey(const InputEvent& e) {
+  // A step of eight pixels, the size the keyboard moved a window by.
+  constexpr int kStep = 8;
+  TWindow& window = *move_.window;
+  const Rect r = window.WindowRect();
+  Point to{r.left, r.top};
+  switch (e.key) {
+    case Key::Left:
+      to.x -= kStep;
+      break;
+    case Key::Right:
+      to.x += kStep;
+      break;
+    case Key::Up:
+      to.y -= kStep;
+      break;
+    case Key::Down:
+      to.y += kStep;
+      break;
+    case Key::Return:
+      move_ = {};
+      return;
+    case Key::Escape:
+      stack_.MoveWindowTo(window, move_.start);
+      move_ = {};
+      return;
+    default:
+      return;
+  }
+  // The middle of the caption stays on the screen, as a dragging pointer
+  // does, so the window can always be taken back.
+  const Rect caption = FrameLayoutOf(window).caption;
+  const Point grab{caption.left + caption.Width() / 2, caption.top + caption.Height() / 2};
+  to.x = std::clamp(to.x, -grab.x, kScreenWidth - 1 - grab.x);
+  to.y = std::clamp(to.y, -grab.y, kScreenHeight - 1 - grab.y);
+  stack_.MoveWindowTo(window, to);
+}
+
 void InputRouter::MoveFocus(TWindow& owner, bool backwards) {
   std::vector<TButton*> stops;
   for (const auto& b : owner.Buttons())
@@ -268,6 +324,9 @@ void InputRouter::SystemCommand(TWindow& window, int command) {
       break;
     case kSysRestore:
       stack_.SetMinimized(window, false);
+      break;
+    case kSysMove:
+      move_ = {&window, {window.WindowRect().left, window.WindowRect().top}};
       break;
     default:
       break;

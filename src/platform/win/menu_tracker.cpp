@@ -110,7 +110,7 @@ std::optional<MenuChoice> MenuTracker::Choose(const MenuItem& item) {
   return choice;
 }
 
-std::optional<MenuChoice> MenuTracker::Press(Point p) {
+bool MenuTracker::Press(Point p) {
   int title = TitleAt(p);
   if (title >= 0) {
     // A click on the open popup's title closes the menu, as on any other title it switches.
@@ -119,15 +119,15 @@ std::optional<MenuChoice> MenuTracker::Press(Point p) {
     } else {
       SwitchBar(title, false);
     }
-    return std::nullopt;
+    return true;
   }
   Hit hit = HitTest(p);
   if (hit.level < 0) {
     Close();
-  } else if (hit.item >= 0) {
-    Select(hit.level, hit.item, false);
+    return false;
   }
-  return std::nullopt;
+  if (hit.item >= 0) Select(hit.level, hit.item, false);
+  return true;
 }
 
 std::optional<MenuChoice> MenuTracker::Move(Point p, bool buttonDown) {

@@ -38,8 +38,11 @@ class MenuTracker {
   void OpenSystem(TWindow& window, std::vector<MenuItem> items, const Rect& box, bool selectFirst);
   void Close();
 
+  // A press while open: on a title or in a popup it is the menu's (true);
+  // anywhere else it closes the menu and is not the menu's (false), so the
+  // caller delivers it as if no menu had been open.
+  bool Press(Point p);
   // Input while open; each returns the command chosen, if one was.
-  std::optional<MenuChoice> Press(Point p);
   std::optional<MenuChoice> Move(Point p, bool buttonDown);
   std::optional<MenuChoice> Release(Point p);
   std::optional<MenuChoice> Key(const InputEvent& e);

@@ -16,6 +16,7 @@ inline constexpr int kSysClose = 0xF060;
 inline constexpr int kSysSwitch = 0xF140;
 
 // The items of `window`'s system menu as it stands: a dialog's short one
-// (Move, Close), else the full one with Restore and Minimize enabled as the
-// window's state allows. Only Restore, Minimize and Close ever do anything.
+// (Move, Close), else the full one with Restore, Move and Minimize enabled as
+// the window's state allows (Move wherever the caption could be dragged).
+// Size, Maximize and Switch To are always greyed.
 std::vector<MenuItem> SystemMenuItems(const TWindow& window);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 static_assert(sizeof(Rgb) == 3, "the screen is handed to the renderer as packed RGB bytes");
 
@@ -84,7 +85,7 @@ struct SdlBackend::State {
       case SDLK_TAB:
         return InputEvent::KeyPress(Key::Tab, shift);
       case SDLK_SPACE:
-        return InputEvent::KeyPress(Key::Space);
+        return InputEvent::KeyPress(Key::Space, false, alt);
       case SDLK_UP:
         return InputEvent::KeyPress(Key::Up);
       case SDLK_DOWN:
@@ -113,12 +114,22 @@ namespace {
   throw BackendError(std::string("no display: ") + SDL_GetError());
 }
 
-int FittingScale() {
+// The largest factor whose window fits the display, or none when the
+// display does not tell its size.
+std::optional<int> FittingScale() {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
   // Leave room for the window's title bar and borders.
   constexpr int kDecoration = 40;
   return std::max(1, std::min(usable.w / 640, (usable.h - kDecoration) / 480));
+}
+
+// The factor asked for, but never one whose window would not fit the
+// display (its caption and buttons out of reach); 0 asks for the largest.
+int ChosenScale(int requested) {
+  const std::optional<int> fitting = FittingScale();
+  if (requested <= 0) return fitting.value_or(1);
+  return fitting ? std::min(requested, *fitting) : requested;
 }
 
 }  // namespace
@@ -148,7 +159,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
   }
   const char* report = std::getenv("CASH5_REPORT_FIRST_FRAME");
   state->reportFirstFrame = report != nullptr && std::strcmp(report, "1") == 0;
-  state->scale = options.scale > 0 ? options.scale : FittingScale();
+  state->scale = ChosenScale(options.scale);
   state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    640 * state->scale, 480 * state->scale, SDL_WINDOW_SHOWN);
   if (state->window == nullptr) NoDisplay();
@@ -169,6 +180,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
     }
   }
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(state)));
+}
+
+int SdlBackend::Scale() const {
+  return state_->scale;
 }
 
 void SdlBackend::Present(const Bitmap& screen) {

@@ -13,7 +13,7 @@ class BackendError : public std::runtime_error {
 
 struct SdlOptions {
   std::string title;
-  int scale = 0;                 // whole factor; 0 = the largest that fits the display
+  int scale = 0;                 // whole factor; 0, or one too large, = the largest that fits the display
   const Bitmap* icon = nullptr;  // the window icon, or none
 };
 
@@ -28,6 +28,10 @@ class SdlBackend : public Backend {
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // The whole factor the window shows the screen at: the one asked for, or
+  // the largest that fits the display when that was too large.
+  int Scale() const;
 
   void Present(const Bitmap& screen) override;
   std::optional<InputEvent> PollEvent() override;

@@ -61,7 +61,8 @@ std::string PlanText(const ImportPlan& plan) {
                      " corrected, " + std::to_string(plan.unchanged) + " unchanged, " +
                      std::to_string(plan.setMissing) + " set missing, " + std::to_string(plan.removed) +
                      " removed";
-  if (plan.filled > 0)
+  if (plan.filled == 1) text += " (1 date without a row made a missing draw)";
+  if (plan.filled > 1)
     text += " (" + std::to_string(plan.filled) + " dates without a row made missing draws)";
   text += "\n";
   const std::size_t listed = std::min(plan.differences.size(), kListedDifferences);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <span>
 
+#include "data/csv_text.h"
 #include "data/draw_calendar.h"
 #include "data/draw_store.h"
 #include "data/results_fields.h"
@@ -11,6 +12,8 @@
 #include "data/results_text.h"
 
 namespace {
+
+using Csv::Quoted;
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
 long DaysFromCivil(long y, long m, long d) {
@@ -20,10 +23,6 @@ long DaysFromCivil(long y, long m, long d) {
   const long dayOfYear = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
   const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
   return era * 146097 + dayOfEra - 719468;
-}
-
-std::string Quoted(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
 }
 
 std::string IsoText(const CalendarDay& day) {

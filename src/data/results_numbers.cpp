@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-std::string Quote(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
-
-}  // namespace
+#include "data/csv_text.h"
 
 std::optional<int> FieldNumber(std::string_view field) {
   if (field.empty()) return std::nullopt;
@@ -55,8 +49,8 @@ DrawNumbersReading ReadDrawNumbers(std::span<const std::string_view> parts,
   for (std::size_t k = 0; k < parts.size(); ++k) {
     const std::optional<int> n = FieldNumber(parts[k]);
     if (!n || *n > 35) {
-      reading.reason =
-          (oneField ? labels[0] + ": " : labels[k] + " ") + Quote(parts[k]) + " is not a number from 1 to 35";
+      reading.reason = (oneField ? labels[0] + ": " : labels[k] + " ") + Csv::Quoted(parts[k]) +
+                       " is not a number from 1 to 35";
       return reading;
     }
     reading.numbers[k] = static_cast<std::uint8_t>(*n);

@@ -50,7 +50,7 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
-	@tests/fuzz/run_fuzz.sh build/fuzz $(FUZZ_SECONDS) draw_csv draw_layout replay_script
+	@tests/fuzz/run_fuzz.sh build/fuzz $(FUZZ_SECONDS) draw_csv draw_layout results_import replay_script
 
 monkey: build
 	@CASH5_MONKEY_ACTIONS=100000 ./build/dev/tests/windows_tests --gtest_filter='Monkey.*'

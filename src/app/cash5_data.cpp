@@ -17,19 +17,17 @@
 #include <vector>
 
 #include "app/history_export.h"
+#include "app/import_command.h"
 #include "app/report_command.h"
 #include "base/command_line.h"
 #include "data/data_folder.h"
 #include "data/draw_calendar.h"
 #include "data/draw_data.h"
 #include "data/draw_file.h"
-#include "data/draw_import.h"
 #include "data/history_diff.h"
 #include "data/instance_lock.h"
 
 namespace {
-
-constexpr int kListedProblems = 20;
 
 constexpr CommandLineOption kOptions[] = {
     {"--data-dir", "DIR",
@@ -47,6 +45,12 @@ constexpr CommandLineOption kOptions[] = {
      "with report: the draw the frequency chart ends at (default the latest)\n"
      "or the trend graph starts at (default the first)"},
     {"--png", "FILE", "with report: also write the window's picture of the analysis to FILE"},
+    {"--merge", "", "with import: lay the file's draws over the current history\n(instead of replacing it)"},
+    {"--dry-run", "", "with import: print what would change, change nothing"},
+    {"--columns", "SPEC",
+     "with import: the fields of the date and the numbers, counted from 1:\n"
+     "date=1,numbers=2-6 (five fields) or date=1,numbers=2 (one field)"},
+    {"--date-format", "ORDER", "with import: read slashed dates as mdy (M/D/YYYY) or dmy (D/M/YYYY)"},
 };
 
 constexpr ProgramDescription kProgram = {
@@ -63,14 +67,13 @@ constexpr ProgramDescription kProgram = {
         "  report NAME      print one analysis of the history: frequency, regression,\n"
         "                   conjunction, overdue, frequency-chart, patterns, skips or\n"
         "                   trend ('man cash5-data' lists the fields of each)\n"
-        "  import FILE      replace the saved history by a CSV file of results keyed by\n"
-        "                   date: a header line, then rows date,n1,n2,n3,n4,n5 with the\n"
-        "                   date as YYYY-MM-DD (Monday to Saturday from 1992-01-27) and\n"
-        "                   five different numbers 1..35 in any order (five zeros: a\n"
-        "                   missing draw); dates without a row become missing draws; the\n"
-        "                   file must reach at least the 312th draw date (1993-01-23).\n"
-        "                   The whole file is checked first: if any line is wrong, each\n"
-        "                   bad line is printed with its reason and nothing changes\n"
+        "  import FILE      read a file of results (CSV, semicolons, tabs or blanks;\n"
+        "                   UTF-8 or UTF-16; dates as YYYY-MM-DD, M/D/YYYY, D.M.YYYY or\n"
+        "                   with month names; the date and numbers found by the header\n"
+        "                   or by content) and make it the saved history, or lay it over\n"
+        "                   the history with --merge; prints what changes (--dry-run:\n"
+        "                   only that). If any line is wrong, each bad line is printed\n"
+        "                   as FILE:LINE: reason and nothing changes\n"
         "  check            check the saved history and its backup, and say what is wrong\n"
         "  undo             print the draws that change, then put back the version before\n"
         "                   the last save (draws.csv.bak); a second undo brings back the\n"
@@ -120,6 +123,7 @@ const std::string& CheckedCommand(const CommandLineArguments& arguments) {
     throw UsageError("unknown command '" + command + "'");
   if (arguments.Has("--last") && command != "list")
     throw UsageError("option --last belongs to the list command");
+  CheckImportOptions(arguments, command);
   const std::size_t wanted = command == "export" || command == "import" || command == "report" ? 2 : 1;
   if (words.size() < wanted)
     throw UsageError("the " + command + " command needs " + (command == "report" ? "a NAME" : "a FILE"));
@@ -208,58 +212,6 @@ int Export(const DataFolder& folder, const std::string& file, ExportFormat forma
     PrintError(file + " cannot be written: " + std::strerror(errno));
     return kExitFailure;
   }
-  return kExitOk;
-}
-
-int Import(const DataFolder& folder, const std::string& file) {
-  const FileBytes bytes = ReadRegularFile(file);
-  if (!bytes.reason.empty()) {
-    PrintError(file + " " + bytes.reason);
-    return kExitFailure;
-  }
-  ResultsImport import = ParseResultsCsv(bytes.bytes, kListedProblems);
-  if (!import.Ok()) {
-    for (const ImportProblem& problem : import.problems) PrintError(ImportProblemText(file, problem));
-    if (import.problemCount > static_cast<int>(import.problems.size())) {
-      PrintError("and " + std::to_string(import.problemCount - static_cast<int>(import.problems.size())) +
-                 " more");
-    }
-    PrintError(file + " was not imported; nothing changed");
-    return kExitFailure;
-  }
-
-  const DrawDataLoad current = LoadDrawData(folder);
-  KeepStoredOrder(import.history, current.store.DrawHistory());
-  const std::vector<HistoryDifference> differences =
-      DiffHistories(current.store.DrawHistory(), import.history);
-  if (differences.empty()) {
-    Print(file + " holds the draws in use; nothing changed\n");
-    return kExitOk;
-  }
-  if (current.error.Failed()) {
-    Print("The saved history cannot be read (" + current.error.Message() + "); it is kept as " +
-          current.error.keptAs + "\n");
-  }
-  if (!current.fromSavedHistory) {
-    // Saving the built-in draws first makes them the backup, so that undo
-    // can go back to them as to any other previous version.
-    if (std::string error = SaveDrawHistory(folder, current.store, std::span<const DrawChange>());
-        !error.empty()) {
-      PrintError(error);
-      return kExitFailure;
-    }
-  }
-  const DrawStore store = DrawStore::FromHistory(import.history);
-  if (std::string error = SaveDrawHistory(folder, store, LogChanges(differences)); !error.empty()) {
-    PrintError(error);
-    return kExitFailure;
-  }
-  Print("Imported " + file + ": " + std::to_string(import.rows) + " rows, " + std::to_string(import.filled) +
-        " dates without a row made missing draws.\n");
-  Print("The history now holds " + HistorySummary(store.DrawHistory()) + "; " +
-        CountsText(CountDifferences(differences)) + ".\n");
-  Print("The previous version is kept as " + std::string(kDrawBackupFile) +
-        "; 'cash5-data undo' puts it back.\n");
   return kExitOk;
 }
 
@@ -374,7 +326,7 @@ int Run(const CommandLineArguments& arguments) {
 
   if (command == "list") return List(folder, last);
   if (command == "export") return Export(folder, arguments.Operands()[1], exportFormat);
-  if (command == "import") return Import(folder, arguments.Operands()[1]);
+  if (command == "import") return RunImport(folder, arguments.Operands()[1], arguments);
   if (command == "check") return Check(folder);
   return Undo(folder);
 }

@@ -245,5 +245,5 @@ std::string ChangeLogLine(const DrawChange& change, std::time_t when) {
   return "time=" + LocalTimeText(when, "%Y-%m-%dT%H:%M:%S%z") + " index=" + std::to_string(change.index) +
          " date=" + DrawDateIso(change.index) +
          " old=" + (change.appended ? "none" : NumbersText(change.before)) +
-         " new=" + NumbersText(change.after) + "\n";
+         " new=" + (change.removed ? "none" : NumbersText(change.after)) + "\n";
 }

@@ -1,26 +1,32 @@
 #pragma once
 
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/draw_numbers.h"
+#include "data/results_columns.h"
+#include "data/results_date.h"
 
-// Reading a file of real results to replace the saved history with:
+// Reading a file of real results, as lotteries publish them and people keep
+// them: one row per draw date, rows in any order, with the date and the five
+// numbers somewhere among the fields.
 //
-//   date,n1,n2,n3,n4,n5           a header line (the first field "date")
-//   1997-02-26,28,9,5,3,2         one row per draw date, numbers in any order
-//   1997-02-27,0,0,0,0,0          five zeros: a draw known to be missing
+//   Draw Date,Winning Numbers,Bonus       a header finds the columns ...
+//   02/26/1997,02-03-05-09-28,17
+//   1997-02-26;28;9;5;3;2                 ... or, without one, the content
 //
-// Rows may come in any order; lines starting with '#' and blank lines are
-// skipped, fields may be padded with blanks or put in double quotes, and
-// CRLF line ends and a UTF-8 byte order mark are accepted, so a file written
-// by the export (or a spreadsheet) reads back. Every draw date from Monday
-// 1992-01-27 to the last date of the file that has no row becomes a missing
-// draw. The result must hold at least 312 draws, so a file whose last date
-// comes before the 312th draw date is refused: nothing is merged with the
-// built-in draws, the file alone is the new history.
+// The text may be UTF-8 or UTF-16 (ResultsText), the fields separated by
+// commas, semicolons, tabs or blanks (ResultsFields), the dates in any form
+// of ResultsDate. Lines starting with '#' and blank lines are skipped. A
+// row of five zeros or an empty numbers field is a draw known to be missing.
+// The same date twice with the same numbers counts once.
+//
+// Slashed dates are read month first; a file whose slashed dates all fit
+// both orders is refused until --date-format says which, and so is one whose
+// first date that fits only one order is day first, unless the order is
+// given as day first.
 
 // The 0-based draw index of a calendar date, or the reason there is no draw
 // on it (not a date, before the first draw, a Sunday, past the calendar).
@@ -35,22 +41,31 @@ struct ImportProblem {
   std::string reason;
 };
 
+struct ResultsReadOptions {
+  std::optional<ResultsColumns> columns;  // given: no header or content detection
+  SlashedOrder slashedOrder = SlashedOrder::kUnknown;
+};
+
+struct ImportedDraw {
+  int index = 0;
+  DrawNumbers numbers{};  // ascending; kMissingDraw for a missing draw
+  int line = 0;
+};
+
 struct ResultsImport {
-  std::vector<DrawNumbers> history;     // empty unless Ok(); each entered draw in ascending order
+  std::vector<ImportedDraw> draws;      // by ascending index; empty unless Ok()
   std::vector<ImportProblem> problems;  // the first ones, in line order
   int problemCount = 0;                 // all of them, listed or not
   int rows = 0;                         // draw rows read
-  int filled = 0;                       // dates without a row, made missing draws
+  int repeated = 0;                     // rows that repeat an earlier row's date and numbers
+  std::string layout;                   // how the file was read, for the summary
   [[nodiscard]] bool Ok() const { return problemCount == 0; }
 };
 
-// Checks the whole text; keeps at most problemLimit problems but counts all.
-[[nodiscard]] ResultsImport ParseResultsCsv(std::string_view text, int problemLimit = 20);
+// Reads the bytes of a results file; keeps at most problemLimit problems but
+// counts all.
+[[nodiscard]] ResultsImport ReadResults(std::string_view bytes, const ResultsReadOptions& options,
+                                        int problemLimit = 20);
 
-// Where an imported draw holds the same five numbers as the draw of the same
-// index in the current history, takes the current order, so that importing
-// an export changes nothing (a few built-in draws are not in ascending order).
-void KeepStoredOrder(std::vector<DrawNumbers>& imported, std::span<const DrawNumbers> current);
-
-// "<file>, line <line>: <reason>", or "<file>: <reason>" for line 0.
+// "<file>:<line>: <reason>", or "<file>: <reason>" for line 0.
 std::string ImportProblemText(std::string_view file, const ImportProblem& problem);

@@ -28,12 +28,13 @@ std::int16_t PeriodLength(int k);
 bool IsEnteredDraw(const DrawNumbers& numbers);
 
 // One committed change, as the change log records it: the history index, the
-// numbers before (none for a new draw) and after.
+// numbers before (none for a new draw) and after (none for a removed draw).
 struct DrawChange {
   std::int16_t index = 0;
   bool appended = false;
   DrawNumbers before{};
   DrawNumbers after{};
+  bool removed = false;
 };
 
 // The store of every draw, in draw order, with its view of the latest 312

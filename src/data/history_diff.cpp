@@ -50,9 +50,8 @@ std::string DifferenceText(const HistoryDifference& difference) {
 std::vector<DrawChange> LogChanges(std::span<const HistoryDifference> differences) {
   std::vector<DrawChange> changes;
   for (const HistoryDifference& d : differences) {
-    if (d.kind == HistoryDifference::Kind::kRemoved) continue;
-    changes.push_back(
-        {static_cast<std::int16_t>(d.index), d.kind == HistoryDifference::Kind::kAdded, d.before, d.after});
+    changes.push_back({static_cast<std::int16_t>(d.index), d.kind == HistoryDifference::Kind::kAdded,
+                       d.before, d.after, d.kind == HistoryDifference::Kind::kRemoved});
   }
   return changes;
 }

@@ -25,8 +25,7 @@ std::vector<HistoryDifference> DiffHistories(std::span<const DrawNumbers> before
 // is "none".
 std::string DifferenceText(const HistoryDifference& difference);
 
-// The changes the change log can hold: changed and added draws (the log has
-// no form for a removed one).
+// The changes for the change log, one for every changed, added and removed draw.
 std::vector<DrawChange> LogChanges(std::span<const HistoryDifference> differences);
 
 struct DifferenceCounts {

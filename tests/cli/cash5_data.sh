@@ -95,8 +95,7 @@ grep -q 'holds the draws in use; nothing changed' "$work/out" || fail "re-import
   echo "1997-03-01,31,32,33,34,35"
 } >"$work/results.csv"
 run 0 import "$work/results.csv"
-has "$work/out" "Imported $work/results.csv: 1594 rows, 2 dates without a row made missing draws."
-grep -q '2 changed, 3 added, 0 removed' "$work/out" || fail "import summary: $(cat "$work/out")"
+has "$work/out" "2 added, 1 corrected, 1591 unchanged, 2 set missing, 0 removed (2 dates without a row made missing draws)"
 cmp -s "$d/draws.csv.bak" "$work/builtin.csv" || fail "the built-in draws are not the backup after the first import"
 run 0 list --last 4
 has "$work/out" " 1593  Wed 1997-02-26   1  9 17 20 35"
@@ -123,12 +122,12 @@ cp "$d/draws.csv" "$work/imported.csv"
 i=0
 while [ $i -lt 25 ]; do echo "1992-02-09,1,2,3,4,5" >>"$work/bad.csv"; i=$((i + 1)); done  # Sundays
 run 1 import "$work/bad.csv"
-has "$work/err" "cash5-data: $work/bad.csv, line 2: 1997-03-02 is a Sunday; there are draws only from Monday to Saturday"
-has "$work/err" "cash5-data: $work/bad.csv, line 3: n5 \"36\" is not a number from 1 to 35"
-has "$work/err" "cash5-data: $work/bad.csv, line 5: the date 1997-03-04 appears twice (also on line 4)"
-has "$work/err" "cash5-data: $work/bad.csv, line 6: 2081-09-17 comes after 2081-09-16, the last draw date of the calendar"
-has "$work/err" "cash5-data: $work/bad.csv, line 7: the number 1 appears twice in one draw"
-has "$work/err" "cash5-data: and 10 more"
+has "$work/err" "cash5-data: $work/bad.csv:2: 1997-03-02 is a Sunday; there are draws only from Monday to Saturday"
+has "$work/err" "cash5-data: $work/bad.csv:3: n5 \"36\" is not a number from 1 to 35"
+has "$work/err" "cash5-data: $work/bad.csv:5: the date 1997-03-04 appears twice with different numbers (also on line 4: 1,2,3,4,5)"
+has "$work/err" "cash5-data: $work/bad.csv:6: 2081-09-17 comes after 2081-09-16, the last draw date of the calendar"
+has "$work/err" "cash5-data: $work/bad.csv:7: the number 1 appears twice in one draw"
+has "$work/err" "cash5-data: and 10 more (30 problems in all)"
 has "$work/err" "cash5-data: $work/bad.csv was not imported; nothing changed"
 lines "$work/err" 22
 printf 'date,n1,n2,n3,n4,n5\n1992-06-01,1,2,3,4,5\n' >"$work/short.csv"

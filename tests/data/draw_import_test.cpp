@@ -4,7 +4,6 @@
 
 #include "data/draw_calendar.h"
 #include "data/draw_data.h"
-#include "data/draw_file.h"
 #include "data/history_diff.h"
 #include "data/temp_folder_fixture.h"
 
@@ -14,6 +13,10 @@ constexpr std::string_view kHeader = "date,n1,n2,n3,n4,n5\n";
 
 std::string Row(int index, std::string_view numbers) {
   return DrawDateIso(static_cast<std::int16_t>(index)) + "," + std::string(numbers) + "\n";
+}
+
+ResultsImport Read(const std::string& text) {
+  return ReadResults(text, {});
 }
 
 // Rows for draws 0..311 (the shortest history), each 1,2,3,4,5.
@@ -63,11 +66,13 @@ TEST(ResultsImport, EachBadLineWithItsLineAndReason) {
       {"1997-03-02,1,2,3,4,5\n", "1997-03-02 is a Sunday; there are draws only from Monday to Saturday"},
       {"1992-01-25,1,2,3,4,5\n", "1992-01-25 comes before the first draw on Monday 1992-01-27"},
       {"2081-09-17,1,2,3,4,5\n", "2081-09-17 comes after 2081-09-16, the last draw date of the calendar"},
-      {"1992-01-28,7,8,9,10,11\n", "the date 1992-01-28 appears twice (also on line 3)"},
+      {"1992-01-28,7,8,9,10,11\n",
+       "the date 1992-01-28 appears twice with different numbers (also on line 3: 1,2,3,4,5)"},
       {"1997-02-31,1,2,3,4,5\n", "1997-02-31 is not a date of the calendar"},
-      {"27.02.1997,1,2,3,4,5\n", "the date \"27.02.1997\" is not written as YYYY-MM-DD"},
-      {"1997-02-27,1,2,3,4\n", "expected 6 fields (date,n1,n2,n3,n4,n5), found 5"},
-      {"1997-02-27,1,2,3,4,5,6\n", "expected 6 fields (date,n1,n2,n3,n4,n5), found 7"},
+      {"27-02-1997,1,2,3,4,5\n",
+       "the date \"27-02-1997\" is not a date (YYYY-MM-DD, M/D/YYYY, D.M.YYYY or with the month's name)"},
+      {"1997-02-27,1,2,3,4\n",
+       "expected at least 6 fields (the date in field 1, the numbers in fields 2 to 6), found 5"},
       {"1997-02-27,1,2,3,4,36\n", "n5 \"36\" is not a number from 1 to 35"},
       {"1997-02-27,1,2,x,4,5\n", "n3 \"x\" is not a number from 1 to 35"},
       {"1997-02-27,1,2,,4,5\n", "n3 \"\" is not a number from 1 to 35"},
@@ -75,91 +80,96 @@ TEST(ResultsImport, EachBadLineWithItsLineAndReason) {
       {"1997-02-27,100,2,3,4,5\n", "n1 \"100\" is not a number from 1 to 35"},
       {"1997-02-27,9,2,3,9,5\n", "the number 9 appears twice in one draw"},
       {"1997-02-27,0,2,3,4,5\n", "0 is not a number from 1 to 35 (a missing draw is written as five zeros)"},
+      {"Sat 1997-02-27,1,2,3,4,5\n",
+       "\"Sat 1997-02-27\" (1997-02-27) names a Saturday, but the day is a Thursday"},
   };
   for (const auto& c : cases) {
-    const ResultsImport result = ParseResultsCsv(std::string(kHeader) + FullYear() + std::string(c.row));
+    const ResultsImport result = Read(std::string(kHeader) + FullYear() + std::string(c.row));
     ASSERT_EQ(result.problemCount, 1) << c.row;
     EXPECT_EQ(result.problems[0].line, 314) << c.row;
     EXPECT_EQ(result.problems[0].reason, c.reason);
-    EXPECT_TRUE(result.history.empty());
-    EXPECT_EQ(ImportProblemText("r.csv", result.problems[0]), "r.csv, line 314: " + std::string(c.reason));
+    EXPECT_TRUE(result.draws.empty());
+    EXPECT_EQ(ImportProblemText("r.csv", result.problems[0]), "r.csv:314: " + std::string(c.reason));
   }
+  EXPECT_EQ(ImportProblemText("r.csv", {0, "the file holds no draws"}), "r.csv: the file holds no draws");
 }
 
-TEST(ResultsImport, FaultsOfTheWholeFile) {
+TEST(ResultsImport, HeadersAndRowsThatStillRead) {
+  // Extra columns are ignored, a header of unknown names is passed over and
+  // the columns found by content, and a file may have no header at all.
   const struct {
     std::string text;
-    int line;
-    std::string_view reason;
+    std::string_view layout;
   } cases[] = {
-      {"", 1, "the file is empty: no header line and no rows"},
-      {"# only a comment\n\n", 2, "the file is empty: no header line and no rows"},
-      {std::string(kHeader), 0, "the file holds no draws, only its header"},
-      {"when,a,b,c,d,e\n" + FullYear(), 1,
-       "expected the header line date,n1,n2,n3,n4,n5, found \"when,a,b,c,d,e\""},
-      {"date,n1,n2\n" + FullYear(), 1, "expected the header line date,n1,n2,n3,n4,n5, found \"date,n1,n2\""},
-      {FullYear(), 1, "the header line date,n1,n2,n3,n4,n5 is missing before the first row"},
-      // One draw short of the 312 a history holds: refused, not padded with built-in draws.
-      {std::string(kHeader) + Row(310, "1,2,3,4,5"), 0,
-       "the results end with draw 311 on 1993-01-22; a history holds at least 312 draws, so the file must "
-       "reach 1993-01-23 or later"},
+      {std::string(kHeader) + "1997-02-27,1,2,3,4,5,6\n", "by the header"},
+      {"when,a,b,c,d,e\n" + FullYear(),
+       "a header on line 1; the date in field 1, the numbers in fields 2 to 6 "
+       "(by what the rows hold)"},
+      {FullYear(), "no header"},
+      {" Date , N1,N2,N3,N4,N5\r\n" + Row(2, "\"5\", 04 ,3,2,1"), "by the header"},
   };
   for (const auto& c : cases) {
-    const ResultsImport result = ParseResultsCsv(c.text);
-    ASSERT_EQ(result.problemCount, 1) << c.text.substr(0, 40);
-    EXPECT_EQ(result.problems[0].line, c.line);
-    EXPECT_EQ(result.problems[0].reason, c.reason);
+    const ResultsImport result = Read(c.text);
+    ASSERT_TRUE(result.Ok()) << ImportProblemText("r.csv", result.problems[0]);
+    EXPECT_NE(result.layout.find(c.layout), std::string::npos) << result.layout;
   }
+  const ResultsImport padded = Read(" Date , N1,N2,N3,N4,N5\r\n" + Row(2, "\"5\", 04 ,3,2,1"));
+  ASSERT_EQ(padded.draws.size(), 1u);
+  EXPECT_EQ(padded.draws[0].numbers, (DrawNumbers{1, 2, 3, 4, 5}));
+  EXPECT_EQ(padded.draws[0].line, 2);
 }
 
-TEST(ResultsImport, GapsAreFilledWithMissingDrawsAndRowsMayComeInAnyOrder) {
-  // The 312th draw first, a gap at the start and one in the middle; numbers in any order.
-  const std::string text = "\xEF\xBB\xBF# results\r\n Date , N1,N2,N3,N4,N5\r\n" + Row(311, "35,1,20,3,4") +
-                           "\n" + Row(2, "\"5\", 04 ,3,2,1") + Row(3, "0,0,0,0,0") + Row(5, "9,8,7,6,10");
-  const ResultsImport result = ParseResultsCsv(text);
-  ASSERT_TRUE(result.Ok()) << ImportProblemText("r.csv", result.problems[0]);
-  ASSERT_EQ(result.history.size(), 312u);
-  EXPECT_EQ(result.rows, 4);
-  EXPECT_EQ(result.filled, 308);
-  EXPECT_EQ(result.history[0], kMissingDraw);
-  EXPECT_EQ(result.history[1], kMissingDraw);
-  EXPECT_EQ(result.history[2], (DrawNumbers{1, 2, 3, 4, 5}));
-  EXPECT_EQ(result.history[3], kMissingDraw);  // five zeros: missing on purpose
-  EXPECT_EQ(result.history[4], kMissingDraw);
-  EXPECT_EQ(result.history[5], (DrawNumbers{6, 7, 8, 9, 10}));
-  EXPECT_EQ(result.history[310], kMissingDraw);
-  EXPECT_EQ(result.history[311], (DrawNumbers{1, 3, 4, 20, 35}));
-  // The result is a valid saved history.
-  EXPECT_FALSE(ParseDrawCsv(FormatDrawCsv(result.history), "draws.csv").error.Failed());
+TEST(ResultsImport, AHeaderThatNamesColumnsWrongly) {
+  const struct {
+    std::string header;
+    std::string_view reason;
+  } cases[] = {
+      {"date,n1,n2\n", "the header names some of the five number columns but not all"},
+      {"date,n1,n2,n3,n4,n5,numbers\n", "the header names the numbers more than once"},
+      {"date,n1,n2,n3,n4,n1\n", "the header names number 1 twice"},
+      {"date,draw date,n1,n2,n3,n4,n5\n", "the header names more than one date column"},
+      {"day,n1,n2,n3,n4,n5\n", "the header names no date column"},
+      {"date,bonus,jackpot\n", "the header names no numbers column"},
+  };
+  for (const auto& c : cases) {
+    const ResultsImport result = Read(c.header + FullYear());
+    ASSERT_EQ(result.problemCount, 1) << c.header;
+    EXPECT_EQ(result.problems[0].line, 1);
+    EXPECT_EQ(result.problems[0].reason,
+              std::string(c.reason) + "; say which fields hold them with --columns date=N,numbers=A-B");
+  }
 }
 
 TEST(ResultsImport, ReachesTheLastDayOfTheCalendar) {
-  const ResultsImport result = ParseResultsCsv(std::string(kHeader) + "2081-09-16,1,2,3,4,5\n");
+  const ResultsImport result = Read(std::string(kHeader) + "2081-09-16,1,2,3,4,5\n");
   ASSERT_TRUE(result.Ok());
-  EXPECT_EQ(result.history.size(), static_cast<std::size_t>(kMaxDrawCount));
-  EXPECT_EQ(result.filled, kMaxDrawCount - 1);
+  ASSERT_EQ(result.draws.size(), 1u);
+  EXPECT_EQ(result.draws[0].index, kLastCalendarIndex);
 }
 
 TEST(ResultsImport, ListsTheFirstProblemsAndCountsAll) {
   std::string text(kHeader);
   for (int i = 0; i < 30; ++i) text += "1992-02-02,1,2,3,4,5\n";  // a Sunday
-  const ResultsImport result = ParseResultsCsv(text, 20);
+  const ResultsImport result = ReadResults(text, {}, 20);
   EXPECT_EQ(result.problemCount, 30);
   ASSERT_EQ(result.problems.size(), 20u);
   EXPECT_EQ(result.problems[0].line, 2);
   EXPECT_EQ(result.problems[19].line, 21);
 }
 
-TEST(ResultsImport, AnExportOfTheBuiltInDrawsReadsBackUnchanged) {
-  const DrawStore builtIn = BuiltInDrawStore();
-  ResultsImport result = ParseResultsCsv(FormatDrawCsv(builtIn.DrawHistory()));
-  ASSERT_TRUE(result.Ok());
-  EXPECT_EQ(result.filled, 0);
-  // Three built-in draws are not in ascending order; the import sorts them
-  // and KeepStoredOrder gives them their stored order back.
-  EXPECT_EQ(DiffHistories(builtIn.DrawHistory(), result.history).size(), 3u);
-  KeepStoredOrder(result.history, builtIn.DrawHistory());
-  EXPECT_TRUE(DiffHistories(builtIn.DrawHistory(), result.history).empty());
+TEST(ResultsImport, TheOptionsDecideColumnsAndDayOrder) {
+  // Seven fields of numbers: the file alone cannot say which five are the draw.
+  const std::string text = "1997-02-27,9,1,2,3,4,5,9\n03/01/1997,9,6,7,8,9,10,9\n";
+  EXPECT_FALSE(Read(text).Ok());
+  ResultsReadOptions options{.columns = ParseColumnsOption("date=1,numbers=3-7").columns,
+                             .slashedOrder = SlashedOrder::kDayFirst};
+  const ResultsImport result = ReadResults(text, options);
+  ASSERT_TRUE(result.Ok()) << result.problems[0].reason;
+  ASSERT_EQ(result.draws.size(), 2u);
+  EXPECT_EQ(DrawDateIso(static_cast<std::int16_t>(result.draws[0].index)), "1997-01-03");
+  EXPECT_EQ(result.draws[0].numbers, (DrawNumbers{6, 7, 8, 9, 10}));
+  // With the columns given, a first line whose date field is no date is the header.
+  EXPECT_TRUE(ReadResults("when,x,a,b,c,d,e\n" + text, options).Ok());
 }
 
 TEST(HistoryDiff, ChangedAddedAndRemovedDraws) {
@@ -182,13 +192,16 @@ TEST(HistoryDiff, ChangedAddedAndRemovedDraws) {
   const std::vector<HistoryDifference> back = DiffHistories(after, before);
   ASSERT_EQ(back.size(), 4u);
   EXPECT_EQ(DifferenceText(back[3]), "draw 316, Thu 1993-01-28: 16,17,18,19,35 -> none");
-  // The change log has no form for a removed draw; the rest keep their order.
+  // Every difference has its change for the log, removed draws too.
   const std::vector<DrawChange> logged = LogChanges(back);
-  ASSERT_EQ(logged.size(), 2u);
+  ASSERT_EQ(logged.size(), 4u);
   EXPECT_EQ(logged[0].index, 0);
   EXPECT_FALSE(logged[0].appended);
   EXPECT_EQ(logged[0].after, before[0]);
+  EXPECT_TRUE(logged[3].removed);
+  EXPECT_EQ(logged[3].before, after[315]);
   EXPECT_EQ(LogChanges(forward)[2].appended, true);
+  EXPECT_FALSE(LogChanges(forward)[2].removed);
 }
 
 }  // namespace

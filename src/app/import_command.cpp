@@ -1,0 +1,159 @@
+#include "app/import_command.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "data/draw_calendar.h"
+#include "data/draw_data.h"
+#include "data/draw_file.h"
+#include "data/draw_import.h"
+#include "data/history_diff.h"
+#include "data/import_plan.h"
+
+namespace {
+
+constexpr int kListedProblems = 20;
+constexpr std::string_view kImportOptions[] = {"--merge", "--dry-run", "--columns", "--date-format"};
+constexpr std::size_t kListedDifferences = 10;
+
+void Print(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void PrintError(std::string_view text) {
+  const std::string line = "cash5-data: " + std::string(text) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+SlashedOrder SlashedOrderOption(const CommandLineArguments& arguments) {
+  const std::optional<std::string> text = arguments.Value("--date-format");
+  if (!text) return SlashedOrder::kUnknown;
+  if (*text == "mdy") return SlashedOrder::kMonthFirst;
+  if (*text == "dmy") return SlashedOrder::kDayFirst;
+  throw UsageError("option --date-format needs mdy or dmy, not '" + *text + "'");
+}
+
+ResultsReadOptions ReadOptions(const CommandLineArguments& arguments) {
+  ResultsReadOptions options;
+  options.slashedOrder = SlashedOrderOption(arguments);
+  if (const std::optional<std::string> text = arguments.Value("--columns")) {
+    ColumnsOption columns = ParseColumnsOption(*text);
+    if (!columns.columns) throw UsageError(columns.reason);
+    options.columns = std::move(columns.columns);
+  }
+  return options;
+}
+
+// "1596 draws, 1992-01-27 to 1997-03-01, 7 missing".
+std::string HistoryText(std::span<const DrawNumbers> history) {
+  const auto missing = std::count(history.begin(), history.end(), kMissingDraw);
+  return std::to_string(history.size()) + " draws, " + DrawDateIso(0) + " to " +
+         DrawDateIso(static_cast<std::int16_t>(history.size() - 1)) + ", " + std::to_string(missing) +
+         " missing";
+}
+
+std::string PlanText(const ImportPlan& plan) {
+  std::string text = std::to_string(plan.added) + " added, " + std::to_string(plan.corrected) +
+                     " corrected, " + std::to_string(plan.unchanged) + " unchanged, " +
+                     std::to_string(plan.setMissing) + " set missing, " + std::to_string(plan.removed) +
+                     " removed";
+  if (plan.filled == 1) text += " (1 date without a row made a missing draw)";
+  if (plan.filled > 1)
+    text += " (" + std::to_string(plan.filled) + " dates without a row made missing draws)";
+  text += "\n";
+  const std::size_t listed = std::min(plan.differences.size(), kListedDifferences);
+  for (std::size_t k = 0; k < listed; ++k) text += "  " + PlanDifferenceText(plan.differences[k]) + "\n";
+  if (plan.differences.size() > listed) {
+    text += "  and " + std::to_string(plan.differences.size() - listed) + " more\n";
+  }
+  return text;
+}
+
+int Refuse(const std::string& file, std::span<const ImportProblem> problems, int problemCount) {
+  for (const ImportProblem& problem : problems) PrintError(ImportProblemText(file, problem));
+  const int unlisted = problemCount - static_cast<int>(problems.size());
+  if (unlisted > 0) {
+    PrintError("and " + std::to_string(unlisted) + " more (" + std::to_string(problemCount) +
+               " problems in all)");
+  }
+  PrintError(file + " was not imported; nothing changed");
+  return kExitFailure;
+}
+
+}  // namespace
+
+void CheckImportOptions(const CommandLineArguments& arguments, const std::string& command) {
+  for (std::string_view option : kImportOptions) {
+    if (arguments.Has(option) && command != "import") {
+      throw UsageError("option " + std::string(option) + " belongs to the import command");
+    }
+  }
+  ReadOptions(arguments);
+}
+
+int RunImport(const DataFolder& folder, const std::string& file, const CommandLineArguments& arguments) {
+  const ImportMode mode = arguments.Has("--merge") ? ImportMode::kMerge : ImportMode::kReplace;
+  const bool dryRun = arguments.Has("--dry-run");
+  const FileBytes bytes = ReadRegularFile(file);
+  if (!bytes.reason.empty()) {
+    PrintError(file + " " + bytes.reason);
+    return kExitFailure;
+  }
+  const ResultsImport read = ReadResults(bytes.bytes, ReadOptions(arguments), kListedProblems);
+  if (!read.Ok()) return Refuse(file, read.problems, read.problemCount);
+
+  const DrawDataLoad current = LoadDrawData(folder);
+  if (current.error.Failed() && mode == ImportMode::kMerge) {
+    PrintError(current.error.Message());
+    PrintError(
+        "the saved history cannot be read, so there is nothing to merge with; 'cash5-data check' says "
+        "more, or import without --merge to replace it");
+    return kExitFailure;
+  }
+  const ImportPlan plan = PlanImport(current.store.DrawHistory(), read.draws, mode);
+  if (!plan.reason.empty()) {
+    const ImportProblem problem{0, plan.reason};
+    return Refuse(file, std::span<const ImportProblem>(&problem, 1), 1);
+  }
+
+  std::string summary = "Read " + file + ": " + read.layout + "\n";
+  summary += std::to_string(read.rows) + " draws read";
+  if (read.repeated > 0) summary += " (and " + std::to_string(read.repeated) + " rows repeating one)";
+  summary +=
+      mode == ImportMode::kMerge ? ", to lay over the current history\n" : ", to replace the whole history\n";
+  if (plan.differences.empty()) {
+    Print(summary + file + " holds the draws in use; nothing changed\n");
+    return kExitOk;
+  }
+  summary += PlanText(plan);
+  if (dryRun) {
+    Print(summary + "The history would hold " + HistoryText(plan.history) + ".\nDry run: nothing changed.\n");
+    return kExitOk;
+  }
+  if (current.error.Failed()) {
+    Print("The saved history cannot be read (" + current.error.Message() + "); it is kept as " +
+          current.error.keptAs + "\n");
+  }
+  if (!current.fromSavedHistory) {
+    // Saving the built-in draws first makes them the backup, so that undo
+    // can go back to them as to any other previous version.
+    if (std::string error = SaveDrawHistory(folder, current.store, std::span<const DrawChange>());
+        !error.empty()) {
+      PrintError(error);
+      return kExitFailure;
+    }
+  }
+  const DrawStore store = DrawStore::FromHistory(plan.history);
+  if (std::string error = SaveDrawHistory(folder, store, LogChanges(plan.differences)); !error.empty()) {
+    PrintError(error);
+    return kExitFailure;
+  }
+  Print(summary + "The history now holds " + HistoryText(store.DrawHistory()) + ".\n");
+  Print("The previous version is kept as " + std::string(kDrawBackupFile) +
+        "; 'cash5-data undo' puts it back.\n");
+  return kExitOk;
+}

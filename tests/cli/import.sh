@@ -1,0 +1,143 @@
+#!/bin/sh
+# cash5-data import through the real binary: a lottery's download (US dates,
+# newest first, a bonus column), --dry-run, --merge, undo after an import,
+# a file with bad lines and the usage errors of the import options.
+#   sh import.sh CASH5_DATA SOURCE_DIR WORK_DIR
+set -u
+tool=$1
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+d=$work/data
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+run() {  # run STATUS ARGS...: output in $work/out and $work/err
+  want=$1
+  shift
+  "$tool" --data-dir "$d" "$@" >"$work/out" 2>"$work/err"
+  got=$?
+  [ "$got" -eq "$want" ] || fail "cash5-data $* exited $got, not $want: $(cat "$work/err")"
+}
+
+has() {  # has FILE LINE: a whole line of FILE is the fixed string
+  grep -qxF -- "$2" "$1" || fail "no line '$2' in $(basename "$1"): $(head -12 "$1")"
+}
+
+unchanged() {  # unchanged WHAT: the data folder is as it was before WHAT
+  ls -l "$d" >"$work/folder-now"
+  cmp -s "$work/folder-before" "$work/folder-now" || fail "$1 changed the data folder"
+  [ ! -e "$d/draws.csv" ] || cmp -s "$d/draws.csv" "$work/draws-before" || fail "$1 changed draws.csv"
+}
+
+keep() {  # remember the data folder for unchanged
+  mkdir -p "$d"
+  ls -l "$d" >"$work/folder-before"
+  [ ! -e "$d/draws.csv" ] || cp "$d/draws.csv" "$work/draws-before"
+}
+
+# The built-in draws as a lottery's download: a header, US dates, the newest
+# draw first, the numbers in one field, a bonus ball; three new draws on top.
+run 0 export "$work/builtin.csv"
+{
+  printf 'Draw Date,Winning Numbers,Bonus\r\n'
+  printf '03/01/1997,04-11-19-26-33,12\r\n02/28/1997,01-07-15-22-30,05\r\n02/27/1997,03-08-14-27-33,21\r\n'
+  sed -e '1,2d' "$work/builtin.csv" | sort -r |
+    awk -F, '{ split($1, d, "-"); printf "%s/%s/%s,%02d-%02d-%02d-%02d-%02d,%02d\r\n", d[2], d[3], d[1], $2, $3, $4, $5, $6, NR % 35 + 1 }'
+} >"$work/results.csv"
+
+# --- a dry run prints the summary and changes nothing --------------------------
+keep
+run 0 import --dry-run "$work/results.csv"
+has "$work/out" "Read $work/results.csv: UTF-8, comma-separated, a header on line 1; the date in field 1 (\"Draw Date\"), the numbers in field 2 (\"Winning Numbers\") (by the header); slashed dates as M/D/YYYY"
+has "$work/out" "1596 draws read, to replace the whole history"
+has "$work/out" "3 added, 0 corrected, 1593 unchanged, 0 set missing, 0 removed"
+has "$work/out" "  1997-03-01: none -> 4,11,19,26,33"
+has "$work/out" "The history would hold 1596 draws, 1992-01-27 to 1997-03-01, 5 missing."
+has "$work/out" "Dry run: nothing changed."
+unchanged "a dry run"
+
+# --- the import itself, and undo takes it back ----------------------------------
+run 0 import "$work/results.csv"
+has "$work/out" "The history now holds 1596 draws, 1992-01-27 to 1997-03-01, 5 missing."
+run 0 list --last 3
+has "$work/out" " 1594  Thu 1997-02-27   3  8 14 27 33"
+has "$work/out" " 1596  Sat 1997-03-01   4 11 19 26 33"
+[ "$(grep -c 'old=none' "$d/changes.log")" -eq 3 ] || fail "changes.log: $(cat "$d/changes.log")"
+run 0 import "$work/results.csv"
+has "$work/out" "$work/results.csv holds the draws in use; nothing changed"
+run 0 undo
+has "$work/out" "draw 1596, Sat 1997-03-01: 4,11,19,26,33 -> none"
+run 0 export -
+cmp -s "$work/out" "$work/builtin.csv" || fail "undo after the import did not bring back the built-in draws"
+
+# --- merge: a correction, a new draw after a gap, a missing draw ---------------
+printf 'date;numbers\n1997-02-26;35 1 17 9 20\n1997-02-28;5 4 3 2 1\n1997-02-25;\n' >"$work/latest.csv"
+run 0 import --merge --dry-run "$work/latest.csv"
+has "$work/out" "1 added, 1 corrected, 1591 unchanged, 2 set missing, 0 removed (1 date without a row made a missing draw)"
+has "$work/out" "  1997-02-25: 2,12,21,23,26 -> missing"
+has "$work/out" "  1997-02-26: 2,3,5,9,28 -> 1,9,17,20,35"
+has "$work/out" "  1997-02-27: none -> missing"
+has "$work/out" "  1997-02-28: none -> 1,2,3,4,5"
+run 0 import --merge "$work/latest.csv"
+grep -q 'index=1591 date=1997-02-25 old=2,12,21,23,26 new=0,0,0,0,0' "$d/changes.log" || fail "changes.log lacks the missing draw"
+run 0 list --last 4
+has "$work/out" " 1592  Tue 1997-02-25   missing"
+has "$work/out" " 1595  Fri 1997-02-28   1  2  3  4  5"
+# Replacing by the built-in draws again removes the merged draws, each with a line in the log.
+run 0 import "$work/builtin.csv"
+has "$work/out" "0 added, 2 corrected, 1591 unchanged, 0 set missing, 2 removed"
+grep -q 'index=1594 date=1997-02-28 old=1,2,3,4,5 new=none' "$d/changes.log" || fail "changes.log lacks the removed draw"
+
+# --- bad lines: every one named FILE:LINE, nothing changes ---------------------
+{
+  echo "Draw Date,Winning Numbers"
+  echo "02/27/1997,01-02-03-04-05"
+  echo "03/02/1997,01-02-03-04-05"   # a Sunday
+  echo '"Wed, Mar 4, 1997",01-02-03-04-05'  # a Tuesday named Wednesday
+  echo "3/5/97,01-02-03-04-05"       # a two-digit year
+  echo "03/06/1997,01-02-03-04"
+  echo "02/27/1997,05-04-03-02-01"   # the same draw again: counts once
+  echo "02/27/1997,06-07-08-09-10"
+} >"$work/bad.csv"
+keep
+run 1 import --merge "$work/bad.csv"
+has "$work/err" "cash5-data: $work/bad.csv:3: \"03/02/1997\" is a Sunday; there are draws only from Monday to Saturday (read as M/D/YYYY)"
+has "$work/err" "cash5-data: $work/bad.csv:4: \"Wed, Mar 4, 1997\" (1997-03-04) names a Wednesday, but the day is a Tuesday"
+has "$work/err" "cash5-data: $work/bad.csv:5: the date \"3/5/97\" has a two-digit year; write the year with four digits"
+has "$work/err" "cash5-data: $work/bad.csv:6: field 2 (\"01-02-03-04\") holds 4 numbers, not 5"
+has "$work/err" "cash5-data: $work/bad.csv:8: the date 02/27/1997 appears twice with different numbers (also on line 2: 1,2,3,4,5)"
+has "$work/err" "cash5-data: $work/bad.csv was not imported; nothing changed"
+[ "$(wc -l <"$work/err")" -eq 6 ] || fail "bad.csv: $(cat "$work/err")"
+unchanged "a refused import"
+
+# Ambiguous files name the option that settles them.
+printf '04/03/1997,1,2,3,4,5\n03/04/1997,6,7,8,9,10\n' >"$work/both.csv"
+run 1 import --merge "$work/both.csv"
+grep -q 'say which with --date-format mdy or --date-format dmy' "$work/err" || fail "both orders: $(cat "$work/err")"
+run 0 import --merge --dry-run --date-format dmy "$work/both.csv"
+has "$work/out" "  1997-03-04: none -> 1,2,3,4,5"
+printf '1997-02-27,1,2,3,4,5,6,7\n' >"$work/seven.csv"
+run 1 import --merge "$work/seven.csv"
+grep -q 'with --columns date=N,numbers=A-B' "$work/err" || fail "seven columns: $(cat "$work/err")"
+run 0 import --merge --dry-run --columns date=1,numbers=4-8 "$work/seven.csv"
+has "$work/out" "  1997-02-27: none -> 3,4,5,6,7"
+unchanged "the ambiguous files"
+
+# --- usage errors of the import options -------------------------------------
+for args in "import --columns date=1 x.csv" "import --columns date=1,numbers=2-4 x.csv" \
+  "import --date-format ymd x.csv" "list --merge" "export --dry-run -" "check --columns date=1,numbers=2" \
+  "undo --date-format mdy" "import --merge=1 x.csv"; do
+  # shellcheck disable=SC2086
+  "$tool" --data-dir "$d" $args >/dev/null 2>"$work/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "'cash5-data $args' exited $status, not 2"
+  grep -q "^Try 'cash5-data --help'" "$work/err" || fail "'cash5-data $args' gives no usage hint"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "cash5-data import: all scenarios passed"

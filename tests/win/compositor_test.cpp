@@ -31,4 +31,18 @@ TEST_F(CompositorTest, ChangesOutsideAPaintArePresentedOnce) {
   }
 }
 
+// The headless backend keeps the screen it was handed, not a copy: what it
+// shows is the screen composed when it is looked at.
+TEST_F(CompositorTest, TheHeadlessBackendShowsTheScreenAsItIsNow) {
+  EXPECT_EQ(backend.Screen(), app.Screen());
+  const Point inside = mainWindow->ClientToScreen({5, 5});
+  const auto fill = [this](Rgb color) { mainWindow->GetClientDC()->FillRect({0, 0, 10, 10}, color); };
+  fill({255, 0, 0});
+  app.PumpPending();
+  EXPECT_EQ(backend.Screen().Pixel(inside.x, inside.y), (Rgb{255, 0, 0}));
+  fill({0, 0, 255});
+  EXPECT_EQ(backend.Screen().Pixel(inside.x, inside.y), (Rgb{0, 0, 255})) << "before the next present";
+  EXPECT_EQ(backend.Screen(), app.Screen());
+}
+
 }  // namespace

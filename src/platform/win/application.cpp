@@ -51,8 +51,8 @@ void TApplication::PumpPending() {
   }
   if (!dispatcher_.HandlersRunning()) stack_.FreeBuried();
   if (backend_ != nullptr) {
-    ComposeScreen();
-    compositor_.PresentIfChanged(*backend_);
+    compositor_.RefreshFrames(stack_.ZOrder(), stack_.Active());
+    compositor_.PresentIfChanged(*backend_, *this);
   }
 }
 

@@ -33,7 +33,7 @@ class TDialog;
 // open menu), then by the focus (keys), then by hit test (mouse). Commands go
 // first to the window with the keyboard focus (the owner of a focused button),
 // then up its parents; a command no window handles is dropped.
-class TApplication : private WindowLayer {
+class TApplication : private WindowLayer, private ScreenSource {
  public:
   explicit TApplication(std::string name);
   virtual ~TApplication();
@@ -134,6 +134,9 @@ class TApplication : private WindowLayer {
   int RunModal(TDialog& dialog) override;
   void EnterHandler() override { dispatcher_.EnterHandler(); }
   void LeaveHandler() override { dispatcher_.LeaveHandler(); }
+
+  // What a backend shows: the screen, composed when it looks.
+  const Bitmap& Pixels() override { return Screen(); }
 
   // Every part forgets a destroyed window.
   void Forget(TWindow& window);

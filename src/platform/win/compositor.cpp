@@ -81,13 +81,20 @@ void Compositor::RefreshFrame(TWindow& window, bool active) {
   MarkScreenDirty();
 }
 
+void Compositor::RefreshFrames(const std::vector<TWindow*>& zOrder, const TWindow* active) {
+  for (TWindow* w : zOrder) RefreshFrame(*w, w == active);
+}
+
 void Compositor::Compose(const std::vector<TWindow*>& zOrder, const TWindow* active,
                          const MenuTracker& menus) {
-  for (TWindow* w : zOrder) RefreshFrame(*w, w == active);
+  RefreshFrames(zOrder, active);
   if (!screenDirty_) return;
   screenDirty_ = false;
-  presentNeeded_ = true;
-  std::fill(screen_.Pixels().begin(), screen_.Pixels().end(), desktop_);
+  if (screen_.Pixels().empty()) {
+    screen_ = Bitmap(kScreenWidth, kScreenHeight, desktop_);
+  } else {
+    std::fill(screen_.Pixels().begin(), screen_.Pixels().end(), desktop_);
+  }
   Rect all{0, 0, kScreenWidth, kScreenHeight};
   int slot = 0;
   for (const TWindow* w : zOrder) {
@@ -105,10 +112,10 @@ void Compositor::Compose(const std::vector<TWindow*>& zOrder, const TWindow* act
   menus.Draw(screen_);
 }
 
-void Compositor::PresentIfChanged(Backend& backend) {
+void Compositor::PresentIfChanged(Backend& backend, ScreenSource& screen) {
   if (!presentNeeded_) return;
   presentNeeded_ = false;
-  backend.Present(screen_);
+  backend.Present(screen);
 }
 
 Bitmap Compositor::ClientPixels(const TWindow& window, bool active) {

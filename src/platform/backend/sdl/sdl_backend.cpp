@@ -171,8 +171,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(state)));
 }
 
-void SdlBackend::Present(const Bitmap& screen) {
-  SDL_UpdateTexture(state_->texture, nullptr, screen.Pixels().data(), screen.Width() * 3);
+void SdlBackend::Present(ScreenSource& screen) {
+  const Bitmap& pixels = screen.Pixels();
+  SDL_UpdateTexture(state_->texture, nullptr, pixels.Pixels().data(), pixels.Width() * 3);
   state_->havePicture = true;
   state_->Redraw();
   if (state_->reportFirstFrame) {

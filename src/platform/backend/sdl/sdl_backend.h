@@ -29,7 +29,7 @@ class SdlBackend : public Backend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
-  void Present(const Bitmap& screen) override;
+  void Present(ScreenSource& screen) override;
   std::optional<InputEvent> PollEvent() override;
   InputEvent WaitEvent() override;
 

@@ -76,6 +76,10 @@ Bitmap TApplication::ClientPixels(const TWindow& window) {
   return compositor_.ClientPixels(window, &window == stack_.Active());
 }
 
+Compositor::ClientRows TApplication::ClientRows(const TWindow& window) {
+  return compositor_.ClientRowsOf(window, &window == stack_.Active());
+}
+
 const Font& TApplication::SystemFont() const {
   return Font::System();
 }

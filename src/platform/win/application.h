@@ -103,6 +103,8 @@ class TApplication : private WindowLayer, private ScreenSource {
   const Bitmap& Screen();
   // A window's client area as shown (its buttons included, other windows not).
   Bitmap ClientPixels(const TWindow& window);
+  // The same, read a row at a time where it lies (no copy of the whole area).
+  Compositor::ClientRows ClientRows(const TWindow& window);
   // Whether a menu drop-down is open.
   bool MenuOpen() const { return inspector_.MenuOpen(); }
   // Where the menu's items are on the screen (for drivers that click them):

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,27 @@ class Compositor {
   // Hands `screen` to `backend` if the screen changed since the last time.
   void PresentIfChanged(Backend& backend, ScreenSource& screen);
   const Bitmap& Screen() const { return screen_; }
-  // A window's client area as shown (its buttons included, other windows not).
+  // A window's client area as shown (its buttons included, other windows
+  // not), read a row at a time where it lies.
+  class ClientRows {
+   public:
+    int Width() const { return client_.Width(); }
+    int Height() const { return client_.Height(); }
+    // Row y, top first: straight from the window's backing bitmap, or put
+    // together in a scratch row where a shown button crosses it. Valid until
+    // the next call.
+    std::span<const Rgb> Row(int y);
+
+   private:
+    friend class Compositor;
+    explicit ClientRows(const TWindow& window);
+    const TWindow* window_;
+    Rect client_;  // in the backing bitmap
+    std::vector<Rgb> scratch_;
+  };
+  // The frame is brought up to date first, as a paint would.
+  ClientRows ClientRowsOf(const TWindow& window, bool active);
+  // The same, copied into a bitmap of its own.
   Bitmap ClientPixels(const TWindow& window, bool active);
 
   // Where the icon of the `slot`th minimized window stands on the screen.

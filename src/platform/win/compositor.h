@@ -14,12 +14,12 @@ class MenuTracker;
 class TWindow;
 
 // Keeps the pixels: each window's backing bitmap (frame and client area),
-// painted when told to; the screen composed from them when asked for (the desktop, the icons
-// of minimized windows along the bottom, the shown windows in the order the
-// caller gives with their push buttons above the client area, an open menu on
-// top); whether the screen changed since it was composed and since it was
-// presented; the registered bitmaps. It keeps no window order and decides
-// neither what to paint next nor where input goes.
+// painted when told to; the screen composed from them when asked for (the
+// desktop, the icons of minimized windows along the bottom, the shown windows
+// in the order the caller gives with their push buttons above the client
+// area, an open menu on top); whether the screen changed since it was
+// composed and since it was presented; the registered bitmaps. It keeps no
+// window order and decides neither what to paint next nor where input goes.
 class Compositor {
  public:
   // A newly made window's backing bitmap, in its background colour; its frame

@@ -1,11 +1,11 @@
 #!/bin/bash
 # Whole-process figures, run by hand (not by CI), on the built-in data:
-#   - cash5-replay with a script that takes one snap: median wall time of
-#     RUNS runs (budget 30 ms);
+#   - cash5-replay with a script that opens the Frequency Analyzer and writes
+#     its client area as PNG: median wall time of RUNS runs (budget 30 ms);
 #   - cash5 under Xvfb, from start until its first picture is presented
 #     (CASH5_REPORT_FIRST_FRAME=1 makes the program say so on standard
 #     error): median of RUNS runs (budget 150 ms);
-#   - the peak resident memory of cash5-replay (budget 20 MB).
+#   - the peak resident memory of cash5-replay for that script (budget 10 MB).
 #
 #   bench/process_bench.sh [BUILD_DIR]     (default: build; RUNS=20 by default)
 #
@@ -51,7 +51,7 @@ verdict() {  # NAME VALUE BUDGET UNIT
   fi
 }
 
-echo "snap $work/snap.png" >"$work/snap.script"
+printf 'button 1000\nsnapc %s\n' "$work/snap.png" >"$work/snap.script"
 "$replay" --data-dir "$work/replay-data" "$work/snap.script" || { echo "process_bench: cash5-replay failed" >&2; exit 1; }
 for _ in $(seq "$runs"); do
   t0=$(now)
@@ -59,7 +59,7 @@ for _ in $(seq "$runs"); do
   t1=$(now)
   echo $((t1 - t0))
 done >"$work/replay.times"
-verdict "cash5-replay, one snap (median of $runs)" "$(median_ms <"$work/replay.times")" 30 ms
+verdict "cash5-replay, Frequency Analyzer snapc (median of $runs)" "$(median_ms <"$work/replay.times")" 30 ms
 
 peak_kb=0
 for _ in 1 2 3; do
@@ -67,7 +67,7 @@ for _ in 1 2 3; do
   kb=$(cat "$work/rss")
   [ "$kb" -gt "$peak_kb" ] && peak_kb=$kb
 done
-verdict "cash5-replay, peak resident memory" "$(awk -v k="$peak_kb" 'BEGIN { printf "%.1f", k / 1024 }')" 20 MB
+verdict "cash5-replay, peak resident memory" "$(awk -v k="$peak_kb" 'BEGIN { printf "%.1f", k / 1024 }')" 10 MB
 
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!

@@ -77,8 +77,7 @@ void WriteOutput(const std::string& file, std::string_view bytes) {
   if (!out) throw std::runtime_error("cannot write " + file);
 }
 
-void WritePngOutput(const std::string& file, const Bitmap& bitmap) {
-  const std::vector<std::uint8_t> png = EncodePng(bitmap);
+void WritePngOutput(const std::string& file, const std::vector<std::uint8_t>& png) {
   WriteOutput(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
@@ -127,12 +126,14 @@ class ScriptRunner {
   void PerformOwn(const ReplayCommand& command) {
     switch (command.kind) {
       case ReplayCommand::Kind::Snap:
-        WritePngOutput(command.file, app_.Screen());
+        WritePngOutput(command.file, EncodePng(app_.Screen()));
         break;
       case ReplayCommand::Kind::SnapClient: {
         TWindow* active = app_.ActiveWindow();
         if (active == nullptr) throw ReplayActionError("snapc: there is no active window");
-        WritePngOutput(command.file, app_.ClientPixels(*active));
+        Compositor::ClientRows rows = app_.ClientRows(*active);
+        WritePngOutput(command.file,
+                       EncodePng(rows.Width(), rows.Height(), [&rows](int y) { return rows.Row(y); }));
         break;
       }
       case ReplayCommand::Kind::Log:

@@ -46,6 +46,23 @@ TEST(Png, RoundTripKeepsEveryPixel) {
   EXPECT_EQ(DecodePng(EncodePng(original)), original);
 }
 
+// Rows handed over one at a time, each from a buffer used again for the next,
+// give the picture, in the very bytes of the whole bitmap's encoding; a row of
+// the wrong length is refused (and nothing leaks).
+TEST(Png, RowsGiveTheBytesOfTheWholeBitmap) {
+  const Bitmap original = Gradient(61, 17);
+  std::vector<Rgb> row;
+  std::vector<std::uint8_t> fromRows = EncodePng(61, 17, [&](int y) {
+    row.assign(original.Pixels().begin() + y * 61, original.Pixels().begin() + (y + 1) * 61);
+    return std::span<const Rgb>(row);
+  });
+  EXPECT_EQ(DecodePng(fromRows), original);
+  EXPECT_EQ(fromRows, EncodePng(original));
+  EXPECT_THROW(EncodePng(61, 17, [&](int) { return std::span<const Rgb>(row).first(60); }),
+               std::invalid_argument);
+  EXPECT_THROW(EncodePng(0, 17, [&](int) { return std::span<const Rgb>(row); }), std::runtime_error);
+}
+
 TEST(Png, FileRoundTrip) {
   auto path = std::filesystem::temp_directory_path() / "cash5_png_test.png";
   Bitmap original = Gradient(640, 480);

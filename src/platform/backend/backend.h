@@ -29,11 +29,23 @@ struct InputEvent {
   static InputEvent QuitRequest() { return {Type::Quit}; }
 };
 
+// The screen as the window layer keeps it: composed only when its pixels are
+// asked for, so a backend that shows nothing costs no composing.
+class ScreenSource {
+ public:
+  // The screen as it is now, composed first if it changed since.
+  virtual const Bitmap& Pixels() = 0;
+
+ protected:
+  ~ScreenSource() = default;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
   // Shows the screen; the window layer calls it only when the screen changed.
-  virtual void Present(const Bitmap& screen) = 0;
+  // `screen` lives as long as the window layer that presents it.
+  virtual void Present(ScreenSource& screen) = 0;
   // The next input event if one is waiting, without blocking.
   virtual std::optional<InputEvent> PollEvent() = 0;
   // Blocks until an input event arrives (the program sleeps here when idle).

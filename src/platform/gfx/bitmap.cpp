@@ -11,5 +11,9 @@ Rect Rect::Intersect(const Rect& o) const {
 
 Bitmap::Bitmap(int width, int height, Rgb fill) : width_(width), height_(height) {
   if (width < 0 || height < 0) throw std::invalid_argument("Bitmap: negative size");
-  pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+  // Filled a row at a time: rows are copied as blocks of bytes, where a
+  // three-byte pixel would otherwise be stored one at a time.
+  const std::vector<Rgb> row(static_cast<std::size_t>(width), fill);
+  pixels_.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) pixels_.insert(pixels_.end(), row.begin(), row.end());
 }

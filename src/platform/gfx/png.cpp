@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -23,37 +24,53 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
+// Frees libpng's writer however the encode ends.
+struct WriteStruct {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  WriteStruct() = default;
+  WriteStruct(const WriteStruct&) = delete;
+  WriteStruct& operator=(const WriteStruct&) = delete;
+  ~WriteStruct() { png_destroy_write_struct(&png, &info); }
+};
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
-  if (bitmap.Width() == 0 || bitmap.Height() == 0) throw std::runtime_error("EncodePng: empty bitmap");
+  const std::size_t width = static_cast<std::size_t>(bitmap.Width());
+  return EncodePng(bitmap.Width(), bitmap.Height(), [&bitmap, width](int y) {
+    return std::span<const Rgb>(bitmap.Pixels()).subspan(static_cast<std::size_t>(y) * width, width);
+  });
+}
+
+std::vector<std::uint8_t> EncodePng(int width, int height, const PngRowSource& row) {
+  if (width <= 0 || height <= 0) throw std::runtime_error("EncodePng: empty bitmap");
   static_assert(sizeof(Rgb) == 3, "rows are handed to libpng as they lie in memory");
   std::string error;
   std::vector<std::uint8_t> out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
-  if (png == nullptr) throw std::runtime_error("EncodePng: out of memory");
-  png_infop info = png_create_info_struct(png);
-  std::vector<png_bytep> rows(static_cast<std::size_t>(bitmap.Height()));
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    throw std::runtime_error("EncodePng: " + error);
-  }
+  WriteStruct writer;
+  writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
+  if (writer.png == nullptr) throw std::runtime_error("EncodePng: out of memory");
+  png_structp png = writer.png;
+  writer.info = png_create_info_struct(png);
+  if (writer.info == nullptr || setjmp(png_jmpbuf(png))) throw std::runtime_error("EncodePng: " + error);
+  png_infop info = writer.info;
   png_set_write_fn(png, &out, AppendBytes, NoFlush);
   // Snapshots are mostly flat colour: the fast zlib level and the Sub filter
   // compress them well at a fraction of the default cost.
   png_set_compression_level(png, 1);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.Width()), static_cast<png_uint_32>(bitmap.Height()),
-               8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-  const Rgb* first = bitmap.Pixels().data();
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    // libpng takes non-const rows but only reads them when writing.
-    rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(
-        reinterpret_cast<const png_byte*>(first + static_cast<std::ptrdiff_t>(y) * bitmap.Width()));
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    const std::span<const Rgb> pixels = row(y);
+    if (pixels.size() != static_cast<std::size_t>(width))
+      throw std::invalid_argument("EncodePng: a row of " + std::to_string(pixels.size()) +
+                                  " pixels in an image " + std::to_string(width) + " wide");
+    png_write_row(png, reinterpret_cast<png_const_bytep>(pixels.data()));
   }
-  png_set_rows(png, info, rows.data());
-  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-  png_destroy_write_struct(&png, &info);
+  png_write_end(png, info);
   return out;
 }
 

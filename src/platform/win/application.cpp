@@ -51,8 +51,8 @@ void TApplication::PumpPending() {
   }
   if (!dispatcher_.HandlersRunning()) stack_.FreeBuried();
   if (backend_ != nullptr) {
-    ComposeScreen();
-    compositor_.PresentIfChanged(*backend_);
+    compositor_.RefreshFrames(stack_.ZOrder(), stack_.Active());
+    compositor_.PresentIfChanged(*backend_, *this);
   }
 }
 
@@ -74,6 +74,10 @@ const Bitmap& TApplication::Screen() {
 
 Bitmap TApplication::ClientPixels(const TWindow& window) {
   return compositor_.ClientPixels(window, &window == stack_.Active());
+}
+
+Compositor::ClientRows TApplication::ClientRows(const TWindow& window) {
+  return compositor_.ClientRowsOf(window, &window == stack_.Active());
 }
 
 const Font& TApplication::SystemFont() const {

@@ -33,7 +33,7 @@ class TDialog;
 // open menu), then by the focus (keys), then by hit test (mouse). Commands go
 // first to the window with the keyboard focus (the owner of a focused button),
 // then up its parents; a command no window handles is dropped.
-class TApplication : private WindowLayer {
+class TApplication : private WindowLayer, private ScreenSource {
  public:
   explicit TApplication(std::string name);
   virtual ~TApplication();
@@ -103,6 +103,8 @@ class TApplication : private WindowLayer {
   const Bitmap& Screen();
   // A window's client area as shown (its buttons included, other windows not).
   Bitmap ClientPixels(const TWindow& window);
+  // The same, read a row at a time where it lies (no copy of the whole area).
+  Compositor::ClientRows ClientRows(const TWindow& window);
   // Whether a menu drop-down is open.
   bool MenuOpen() const { return inspector_.MenuOpen(); }
   // Where the menu's items are on the screen (for drivers that click them):
@@ -134,6 +136,9 @@ class TApplication : private WindowLayer {
   int RunModal(TDialog& dialog) override;
   void EnterHandler() override { dispatcher_.EnterHandler(); }
   void LeaveHandler() override { dispatcher_.LeaveHandler(); }
+
+  // What a backend shows: the screen, composed when it looks.
+  const Bitmap& Pixels() override { return Screen(); }
 
   // Every part forgets a destroyed window.
   void Forget(TWindow& window);

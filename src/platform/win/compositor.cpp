@@ -81,13 +81,20 @@ void Compositor::RefreshFrame(TWindow& window, bool active) {
   MarkScreenDirty();
 }
 
+void Compositor::RefreshFrames(const std::vector<TWindow*>& zOrder, const TWindow* active) {
+  for (TWindow* w : zOrder) RefreshFrame(*w, w == active);
+}
+
 void Compositor::Compose(const std::vector<TWindow*>& zOrder, const TWindow* active,
                          const MenuTracker& menus) {
-  for (TWindow* w : zOrder) RefreshFrame(*w, w == active);
+  RefreshFrames(zOrder, active);
   if (!screenDirty_) return;
   screenDirty_ = false;
-  presentNeeded_ = true;
-  std::fill(screen_.Pixels().begin(), screen_.Pixels().end(), desktop_);
+  if (screen_.Pixels().empty()) {
+    screen_ = Bitmap(kScreenWidth, kScreenHeight, desktop_);
+  } else {
+    std::fill(screen_.Pixels().begin(), screen_.Pixels().end(), desktop_);
+  }
   Rect all{0, 0, kScreenWidth, kScreenHeight};
   int slot = 0;
   for (const TWindow* w : zOrder) {
@@ -105,22 +112,53 @@ void Compositor::Compose(const std::vector<TWindow*>& zOrder, const TWindow* act
   menus.Draw(screen_);
 }
 
-void Compositor::PresentIfChanged(Backend& backend) {
+void Compositor::PresentIfChanged(Backend& backend, ScreenSource& screen) {
   if (!presentNeeded_) return;
   presentNeeded_ = false;
-  backend.Present(screen_);
+  backend.Present(screen);
+}
+
+Compositor::ClientRows::ClientRows(const TWindow& window)
+    : window_(&window), client_(FrameLayoutOf(window).client) {}
+
+std::span<const Rgb> Compositor::ClientRows::Row(int y) {
+  const Bitmap& backing = window_->LayerState().pixels;
+  const auto width = static_cast<std::size_t>(client_.Width());
+  std::span<const Rgb> own = std::span<const Rgb>(backing.Pixels())
+                                 .subspan(static_cast<std::size_t>(client_.top + y) * backing.Width() +
+                                              static_cast<std::size_t>(client_.left),
+                                          width);
+  bool crossed = false;
+  for (const auto& b : window_->Buttons()) {
+    if (!IsShownButton(*b)) continue;
+    const Bitmap& face = b->LayerState().pixels;
+    const Point at{b->OwnerRect().left, b->OwnerRect().top};
+    const int from = std::max(at.x, 0);
+    const int to = std::min(at.x + face.Width(), client_.Width());
+    if (y < at.y || y >= at.y + face.Height() || from >= to) continue;
+    if (!crossed) {
+      scratch_.assign(own.begin(), own.end());
+      crossed = true;
+    }
+    const Rgb* source =
+        face.Pixels().data() + static_cast<std::size_t>(y - at.y) * face.Width() + (from - at.x);
+    std::copy(source, source + (to - from), scratch_.begin() + from);
+  }
+  return crossed ? std::span<const Rgb>(scratch_) : own;
+}
+
+Compositor::ClientRows Compositor::ClientRowsOf(const TWindow& window, bool active) {
+  // The frame is only the window's look kept current, as a paint would.
+  if (!(window.Style() & kStyleChild)) RefreshFrame(const_cast<TWindow&>(window), active);
+  return ClientRows(window);
 }
 
 Bitmap Compositor::ClientPixels(const TWindow& window, bool active) {
-  // The frame is only the window's look kept current, as a paint would.
-  if (!(window.Style() & kStyleChild)) RefreshFrame(const_cast<TWindow&>(window), active);
-  Rect c = FrameLayoutOf(window).client;
-  Bitmap out(c.Width(), c.Height());
-  Rect all{0, 0, c.Width(), c.Height()};
-  CopyClipped(out, window.LayerState().pixels, {-c.left, -c.top}, all);
-  for (const auto& b : window.Buttons()) {
-    if (!IsShownButton(*b)) continue;
-    CopyClipped(out, b->LayerState().pixels, {b->OwnerRect().left, b->OwnerRect().top}, all);
+  ClientRows rows = ClientRowsOf(window, active);
+  Bitmap out(rows.Width(), rows.Height());
+  for (int y = 0; y < rows.Height(); ++y) {
+    std::span<const Rgb> row = rows.Row(y);
+    std::copy(row.begin(), row.end(), out.Pixels().begin() + static_cast<std::ptrdiff_t>(y) * rows.Width());
   }
   return out;
 }

@@ -1,7 +1,12 @@
 #include "platform/backend/headless/headless_backend.h"
 
-void HeadlessBackend::Present(const Bitmap& screen) {
-  screen_ = screen;
+const Bitmap& HeadlessBackend::Screen() const {
+  static const Bitmap kNone;
+  return screen_ != nullptr ? screen_->Pixels() : kNone;
+}
+
+void HeadlessBackend::Present(ScreenSource& screen) {
+  screen_ = &screen;
   ++presents_;
 }
 

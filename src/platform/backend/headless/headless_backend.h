@@ -5,8 +5,9 @@
 
 #include "platform/backend/backend.h"
 
-// A backend without a display: the screen is kept in memory and input events
-// are injected by the caller (tests, the replay driver).
+// A backend without a display: it keeps the screen it was handed, composed
+// only when asked for, and input events are injected by the caller (tests,
+// the replay driver).
 class HeadlessBackend : public Backend {
  public:
   // Called by WaitEvent when no injected event is left: the place where a
@@ -18,11 +19,12 @@ class HeadlessBackend : public Backend {
   void SetIdleHandler(IdleHandler handler) { idle_ = std::move(handler); }
   bool HasPendingInput() const { return !events_.empty(); }
 
-  // The last screen presented (empty before the first Present).
-  const Bitmap& Screen() const { return screen_; }
+  // The screen last presented, as it is now (empty before the first Present);
+  // valid while the window layer that presented it lives.
+  const Bitmap& Screen() const;
   int PresentCount() const { return presents_; }
 
-  void Present(const Bitmap& screen) override;
+  void Present(ScreenSource& screen) override;
   std::optional<InputEvent> PollEvent() override;
   // Injected events first; then the idle handler is asked until it injects one;
   // a quit request when it has none (or returns false).
@@ -31,6 +33,6 @@ class HeadlessBackend : public Backend {
  private:
   std::deque<InputEvent> events_;
   IdleHandler idle_;
-  Bitmap screen_;
+  ScreenSource* screen_ = nullptr;
   int presents_ = 0;
 };

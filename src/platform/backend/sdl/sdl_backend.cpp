@@ -186,8 +186,9 @@ int SdlBackend::Scale() const {
   return state_->scale;
 }
 
-void SdlBackend::Present(const Bitmap& screen) {
-  SDL_UpdateTexture(state_->texture, nullptr, screen.Pixels().data(), screen.Width() * 3);
+void SdlBackend::Present(ScreenSource& screen) {
+  const Bitmap& pixels = screen.Pixels();
+  SDL_UpdateTexture(state_->texture, nullptr, pixels.Pixels().data(), pixels.Width() * 3);
   state_->havePicture = true;
   state_->Redraw();
   if (state_->reportFirstFrame) {

@@ -33,7 +33,7 @@ class SdlBackend : public Backend {
   // the largest that fits the display when that was too large.
   int Scale() const;
 
-  void Present(const Bitmap& screen) override;
+  void Present(ScreenSource& screen) override;
   std::optional<InputEvent> PollEvent() override;
   InputEvent WaitEvent() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ struct StrategyResult {
   BacktestResult result;
 };
 
+std::string OneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
 bool ExcludesFairMean(const MatchTally& tally) {
   return tally.Played() > 1 && (tally.Low() > kFairMeanMatches || tally.High() < kFairMeanMatches);
 }
@@ -57,13 +64,13 @@ std::string Verdict(const std::vector<StrategyResult>& results) {
     if (!ExcludesFairMean(r.result.tally)) continue;
     out += "The 95 % interval of " + std::string(StrategyName(r.strategy)) + " lies " +
            (r.result.tally.Low() > kFairMeanMatches ? "above" : "below") +
-           " the fair mean 0.714: its picks matched " +
+           " the fair mean 0.714:\nits picks matched " +
            (r.result.tally.Low() > kFairMeanMatches ? "more" : "fewer") +
            " numbers than chance alone would likely give on these draws.\n";
   }
   if (out.empty()) {
     out = std::string(results.size() > 1 ? "No strategy's" : "The strategy's") +
-          " 95 % interval excludes the fair mean 0.714: no sign that picking this way does better or worse "
+          " 95 % interval excludes the fair mean 0.714:\nno sign that picking this way does better or worse "
           "than chance.\n";
   }
   return out;
@@ -84,7 +91,8 @@ std::string Text(const std::vector<StrategyResult>& results, const BacktestSetti
       std::to_string(settings.seed) + ". Of numbers that tie, the smaller is picked.\n\n";
   ReportTable table = ResultTable(results);
   std::vector<ReportCell> fair = {ReportCell(std::string("fair")), ReportCell(std::int64_t{any.Played()})};
-  for (int k = 0; k <= 5; ++k) fair.emplace_back(any.FairExpected(k));
+  // One decimal keeps the table narrow; the CSV and JSON give the whole value.
+  for (int k = 0; k <= 5; ++k) fair.emplace_back(OneDecimal(any.FairExpected(k)));
   fair.insert(fair.end(),
               {ReportCell(kFairMeanMatches), ReportCell(std::string("-")), ReportCell(std::string("-"))});
   table.rows.push_back(std::move(fair));

@@ -81,10 +81,11 @@ std::string Text(const StatsRange& range, std::int16_t missing, const FrequencyF
                     std::to_string(frequency.draws) + " with numbers, " + std::to_string(missing) +
                     " missing\n\n";
   out += TestTable(frequency, skips).Text() + "\n";
-  out += "Frequency: X2 = " + OneDecimal(frequency.chiSquare) + " over the 35 counts against " +
-         OneDecimal(frequency.expected) +
-         " each;\n  scaled by 34/30 (the five numbers of a draw differ): " + OneDecimal(frequency.scaled) +
-         ", read as chi-square with 34 degrees of freedom.\n";
+  out +=
+      "Frequency: X2 = " + OneDecimal(frequency.chiSquare) + " over the 35 counts against " +
+      OneDecimal(frequency.expected) +
+      " each;\n  scaled by 34/30 for the five different numbers of a draw: " + OneDecimal(frequency.scaled) +
+      ", against chi-square(34).\n";
   out += "  At the 5 % level: " + FrequencyVerdict(frequency.p) + ".\n";
   out += "Skips: " + std::to_string(skips.skips) + " skips of the 35 numbers in " +
          std::to_string(skips.groups.size()) +

@@ -208,6 +208,13 @@ cmp -s "$work/out" "$work/random3" || fail "the same seed gave other random pick
 run 0 "$builtin" backtest --window 400 --since 1994-01-03 --format json
 grep -q '^{"command":"backtest","firstDate":"1994-01-03","lastDate":"1997-02-26","draws":987,"window":400,"overdueDraws":312,"seed":19920127,"fairMean":0.7142857142857143,"strategies":\[{"strategy":"hot",' \
   "$work/out" || fail "backtest JSON: $(head -c 250 "$work/out")"
+# Number 7 in every draw of the built-in history: the hot picks hold it, the cold ones never.
+mkdir -p "$work/rigged7"
+{ echo "date,n1,n2,n3,n4,n5"; awk -F, -v OFS=, '$2 != 0 { s = 0; for (i = 2; i <= 6; i++) s += $i == 7; if (!s) $6 = 7 }
+  { print }' "$work/draws"; } >"$work/rigged7/draws.csv"
+run 0 "$work/rigged7" backtest
+says "$work/out" "The 95 % interval of hot lies above the fair mean 0.714:"
+says "$work/out" "The 95 % interval of cold lies below the fair mean 0.714:"
 run 0 "$builtin" backtest --strategy hot
 says "$work/out" "Backtest on the draws 1993-01-25 to 1997-02-26 (1281 draws)"
 says "$work/out" "fair mean 0.714"

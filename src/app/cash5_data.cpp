@@ -105,7 +105,7 @@ constexpr ProgramDescription kProgram = {
         "Exit status:\n"
         "  0  success\n"
         "  1  an error: a file cannot be read or written, an import file has bad lines,\n"
-        "     check found a fault, there is nothing to undo, a report's date is no draw\n"
+        "     check found a fault, there is nothing to undo, a date given is no draw\n"
         "     of the history, or the program has the data folder open\n"
         "  2  wrong usage: an unknown command or option, a missing or extra argument\n",
 };

@@ -16,9 +16,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/analysis_command.h"
+#include "app/backtest_command.h"
 #include "app/history_export.h"
 #include "app/import_command.h"
 #include "app/report_command.h"
+#include "app/stats_command.h"
+#include "app/ticket_command.h"
 #include "base/command_line.h"
 #include "data/data_folder.h"
 #include "data/draw_calendar.h"
@@ -35,11 +39,11 @@ constexpr CommandLineOption kOptions[] = {
      "(or ~/.local/share/tesk-cash5)"},
     {"--last", "N", "with list: only the latest N draws (a whole number of at least 1)"},
     {"--format", "F",
-     "with report: text (an aligned table, the default), csv or json;\n"
-     "with export: csv (the default) or json"},
+     "with report, ticket, stats and backtest: text (an aligned table, the\n"
+     "default), csv or json; with export: csv (the default) or json"},
     {"--period", "P",
      "with report: year (the default), 6months, 3months, 6weeks, 3weeks,\n"
-     "or all (since 1992-01-27) for skips"},
+     "or all (since 1992-01-27) for skips; with stats: the same, or all"},
     {"--number", "N", "with report: the tested number, 1..35 (default 1)"},
     {"--date", "YYYY-MM-DD",
      "with report: the draw the frequency chart ends at (default the latest)\n"
@@ -51,6 +55,15 @@ constexpr CommandLineOption kOptions[] = {
      "with import: the fields of the date and the numbers, counted from 1:\n"
      "date=1,numbers=2-6 (five fields) or date=1,numbers=2 (one field)"},
     {"--date-format", "ORDER", "with import: read slashed dates as mdy (M/D/YYYY) or dmy (D/M/YYYY)"},
+    {"--since", "YYYY-MM-DD",
+     "with ticket and stats: the first draw of the range (default the first);\n"
+     "with backtest: the first draw played (default the first with 312\n"
+     "draws, or W with --window W, before it)"},
+    {"--until", "YYYY-MM-DD", "with ticket and stats: the last draw of the range (default the latest)"},
+    {"--seed", "S", "with stats and backtest: the seed of the simulations and random picks"},
+    {"--simulations", "N", "with stats: how many fair histories to simulate (default 10000)"},
+    {"--strategy", "S", "with backtest: hot, cold, overdue, random or all (the default)"},
+    {"--window", "W", "with backtest: the draws hot and cold count over (default 312)"},
 };
 
 constexpr ProgramDescription kProgram = {
@@ -67,6 +80,13 @@ constexpr ProgramDescription kProgram = {
         "  report NAME      print one analysis of the history: frequency, regression,\n"
         "                   conjunction, overdue, frequency-chart, patterns, skips or\n"
         "                   trend ('man cash5-data' lists the fields of each)\n"
+        "  ticket N1 N2 N3 N4 N5\n"
+        "                   how many of the five numbers each draw matched, against a\n"
+        "                   fair draw, and the draws with 4 or 5 matches\n"
+        "  stats            test whether the draws look fair: how often each number was\n"
+        "                   drawn, and the skips between drawings, with p-values\n"
+        "  backtest         replay the history playing the hot, cold, overdue or random\n"
+        "                   numbers, and compare their matches with a fair draw\n"
         "  import FILE      read a file of results (CSV, semicolons, tabs or blanks;\n"
         "                   UTF-8 or UTF-16; dates as YYYY-MM-DD, M/D/YYYY, D.M.YYYY or\n"
         "                   with month names; the date and numbers found by the header\n"
@@ -82,18 +102,19 @@ constexpr ProgramDescription kProgram = {
     .epilogue =
         "Without a saved history (draws.csv) the commands work on the built-in draws.\n"
         "The tool takes the same lock as the program and refuses to run while the\n"
-        "program has the same data folder open; only report, which just reads, runs\n"
-        "beside it.\n"
+        "program has the same data folder open; only report, ticket, stats and\n"
+        "backtest, which just read, run beside it.\n"
         "\n"
         "Exit status:\n"
         "  0  success\n"
         "  1  an error: a file cannot be read or written, an import file has bad lines,\n"
-        "     check found a fault, there is nothing to undo, a report's date is no draw\n"
+        "     check found a fault, there is nothing to undo, a date given is no draw\n"
         "     of the history, or the program has the data folder open\n"
         "  2  wrong usage: an unknown command or option, a missing or extra argument\n",
 };
 
-constexpr std::string_view kCommands[] = {"list", "export", "import", "check", "undo", "report"};
+constexpr std::string_view kCommands[] = {"list",   "export", "import", "check",   "undo",
+                                          "report", "ticket", "stats",  "backtest"};
 
 void Print(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
@@ -124,9 +145,15 @@ const std::string& CheckedCommand(const CommandLineArguments& arguments) {
   if (arguments.Has("--last") && command != "list")
     throw UsageError("option --last belongs to the list command");
   CheckImportOptions(arguments, command);
-  const std::size_t wanted = command == "export" || command == "import" || command == "report" ? 2 : 1;
-  if (words.size() < wanted)
-    throw UsageError("the " + command + " command needs " + (command == "report" ? "a NAME" : "a FILE"));
+  const std::size_t wanted = command == "ticket"                                                 ? 6
+                             : command == "export" || command == "import" || command == "report" ? 2
+                                                                                                 : 1;
+  if (words.size() < wanted) {
+    throw UsageError("the " + command + " command needs " +
+                     (command == "ticket"   ? "five numbers"
+                      : command == "report" ? "a NAME"
+                                            : "a FILE"));
+  }
   if (words.size() > wanted)
     throw UsageError("too many arguments for " + command + ": '" + words[wanted] + "'");
   return command;
@@ -303,7 +330,8 @@ int Run(const CommandLineArguments& arguments) {
   if (dataDir && dataDir->empty()) throw UsageError("option --data-dir needs a folder");
   const std::optional<int> last = LastOption(arguments);
   const std::string& command = CheckedCommand(arguments);
-  CheckReportOptions(arguments, command);
+  if (!IsAnalysisCommand(command)) CheckReportOptions(arguments, command);
+  CheckAnalysisOptions(arguments, command);
   const ExportFormat exportFormat =
       ParseExportFormat(command == "export" ? arguments.Value("--format") : std::nullopt);
 
@@ -313,6 +341,9 @@ int Run(const CommandLineArguments& arguments) {
     return kExitFailure;
   }
   if (command == "report") return RunReport(folder, arguments);
+  if (command == "ticket") return RunTicket(folder, arguments);
+  if (command == "stats") return RunStats(folder, arguments);
+  if (command == "backtest") return RunBacktestCommand(folder, arguments);
   const InstanceLock lock = InstanceLock::Acquire(folder);
   if (lock.GetState() == InstanceLock::State::kTakenByOther) {
     PrintError("the draw data in " + folder.path +

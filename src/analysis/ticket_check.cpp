@@ -1,0 +1,19 @@
+#include "analysis/ticket_check.h"
+
+#include "analysis/match_odds.h"
+
+TicketCheck CheckTicket(std::span<const DrawNumbers> history, const DrawNumbers& ticket, std::int16_t first,
+                        std::int16_t last) {
+  TicketCheck check;
+  for (int i = first; i <= last; ++i) {
+    const DrawNumbers& draw = history[static_cast<std::size_t>(i)];
+    if (draw == kMissingDraw) {
+      ++check.missing;
+      continue;
+    }
+    const int matches = CountMatches(ticket, draw);
+    check.tally.Add(matches);
+    if (matches >= 4) check.bigWins.push_back(static_cast<std::int16_t>(i));
+  }
+  return check;
+}

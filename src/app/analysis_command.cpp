@@ -1,0 +1,171 @@
+#include "app/analysis_command.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+
+#include "base/command_line.h"
+#include "data/draw_calendar.h"
+
+namespace {
+
+struct CommandOptions {
+  std::string_view command;
+  std::array<std::string_view, 6> options;
+};
+
+constexpr std::array<CommandOptions, 3> kCommandOptions = {{
+    {"ticket", {"--since", "--until", "--format"}},
+    {"stats", {"--period", "--since", "--until", "--seed", "--simulations", "--format"}},
+    {"backtest", {"--strategy", "--window", "--since", "--seed", "--format"}},
+}};
+
+// Every option of cash5-data but --data-dir, which every command takes.
+constexpr std::array<std::string_view, 12> kAllOptions = {
+    "--last",  "--format", "--period", "--number",      "--date",     "--png",
+    "--since", "--until",  "--seed",   "--simulations", "--strategy", "--window"};
+
+constexpr std::array<std::string_view, 6> kOwnOptions = {"--since",       "--until",    "--seed",
+                                                         "--simulations", "--strategy", "--window"};
+
+const CommandOptions* Find(std::string_view command) {
+  for (const CommandOptions& c : kCommandOptions) {
+    if (c.command == command) return &c;
+  }
+  return nullptr;
+}
+
+bool Takes(const CommandOptions& c, std::string_view option) {
+  return std::find(c.options.begin(), c.options.end(), option) != c.options.end();
+}
+
+// "the ticket and stats commands", naming those that take the option.
+std::string CommandsTaking(std::string_view option) {
+  std::string names;
+  std::size_t found = 0;
+  for (const CommandOptions& c : kCommandOptions) found += Takes(c, option) ? 1 : 0;
+  std::size_t named = 0;
+  for (const CommandOptions& c : kCommandOptions) {
+    if (!Takes(c, option)) continue;
+    ++named;
+    if (named > 1) names += named == found ? " and " : ", ";
+    names += c.command;
+  }
+  return "the " + names + (found > 1 ? " commands" : " command");
+}
+
+std::optional<int> Digits(std::string_view text) {
+  const std::optional<std::uint64_t> value = ParseWholeNumber(text);
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+DrawDate ParseDate(const std::string& text, std::string_view option) {
+  const std::string_view t = text;
+  if (t.size() == 10 && t[4] == '-' && t[7] == '-') {
+    const std::optional<int> year = Digits(t.substr(0, 4));
+    const std::optional<int> month = Digits(t.substr(5, 2));
+    const std::optional<int> day = Digits(t.substr(8, 2));
+    if (year && month && day && *month >= 1 && *month <= 12 && *day >= 1 &&
+        *day <= DaysInMonth(static_cast<std::int16_t>(*year), static_cast<std::int16_t>(*month)))
+      return {static_cast<std::int16_t>(*year), static_cast<std::int16_t>(*month),
+              static_cast<std::int16_t>(*day), 0};
+  }
+  throw UsageError("option " + std::string(option) + " takes a date as YYYY-MM-DD, not '" + text + "'");
+}
+
+bool Same(const DrawDate& a, const DrawDate& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
+}  // namespace
+
+bool IsAnalysisCommand(std::string_view command) {
+  return Find(command) != nullptr;
+}
+
+void CheckAnalysisOptions(const CommandLineArguments& arguments, std::string_view command) {
+  const CommandOptions* own = Find(command);
+  if (own == nullptr) {
+    for (std::string_view option : kOwnOptions) {
+      if (arguments.Has(option))
+        throw UsageError("option " + std::string(option) + " belongs to " + CommandsTaking(option));
+    }
+    return;
+  }
+  for (std::string_view option : kAllOptions) {
+    if (arguments.Has(option) && !Takes(*own, option))
+      throw UsageError("the " + std::string(command) + " command takes no " + std::string(option));
+  }
+}
+
+ReportFormat AnalysisFormat(const CommandLineArguments& arguments) {
+  const std::string format = arguments.Value("--format").value_or("text");
+  if (format == "text") return ReportFormat::Text;
+  if (format == "csv") return ReportFormat::Csv;
+  if (format == "json") return ReportFormat::Json;
+  throw UsageError("option --format takes text, csv or json, not '" + format + "'");
+}
+
+std::int16_t DrawIndexOption(const CommandLineArguments& arguments, std::string_view option,
+                             std::int16_t drawCount, std::int16_t fallback) {
+  const std::optional<std::string> text = arguments.Value(option);
+  if (!text) return fallback;
+  const DrawDate wanted = ParseDate(*text, option);
+  DrawDate date = DateOfDraw(0);
+  for (std::int16_t i = 0; i < drawCount; ++i) {
+    if (Same(date, wanted)) return i;
+    date = DateOfNextDraw(date);
+  }
+  throw std::runtime_error(*text +
+                           " is not a draw of the history; the history's draws run Monday to Saturday from " +
+                           DrawDateIso(0) + " to " + DrawDateIso(static_cast<std::int16_t>(drawCount - 1)));
+}
+
+std::uint64_t WholeNumberOption(const CommandLineArguments& arguments, std::string_view option,
+                                std::uint64_t least, std::uint64_t most, std::uint64_t fallback) {
+  const std::optional<std::string> text = arguments.Value(option);
+  if (!text) return fallback;
+  const std::optional<std::uint64_t> value = ParseWholeNumber(*text);
+  if (!value || *value < least || *value > most) {
+    throw UsageError("option " + std::string(option) + " takes a whole number " + std::to_string(least) +
+                     ".." + std::to_string(most) + ", not '" + *text + "'");
+  }
+  return *value;
+}
+
+std::optional<DrawDataLoad> LoadHistoryToRead(const DataFolder& folder) {
+  DrawDataLoad load = LoadDrawData(folder);
+  if (load.error.Failed()) {
+    PrintCommandError(load.error.Message());
+    PrintCommandError("the saved history cannot be used; 'cash5-data check' says more");
+    return std::nullopt;
+  }
+  return load;
+}
+
+void PrintCommandError(std::string_view text) {
+  std::fprintf(stderr, "cash5-data: %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+int WriteCommandOutput(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (std::fflush(stdout) != 0) {
+    PrintCommandError("standard output cannot be written");
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+std::string RangeText(std::int16_t first, std::int16_t last) {
+  return DrawDateIso(first) + " to " + DrawDateIso(last) + " (" + std::to_string(last - first + 1) +
+         " draws)";
+}
+
+std::string PValueText(double p) {
+  if (p < 0.0001) return "p < 0.0001";
+  char text[32];
+  std::snprintf(text, sizeof text, "p = %.4f", p);
+  return text;
+}

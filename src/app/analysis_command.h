@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/report_request.h"
+#include "data/draw_data.h"
+
+class CommandLineArguments;
+struct DataFolder;
+
+// What the read-only commands ticket, stats and backtest share: their
+// options, the draws they read and how they write.
+
+// Whether the command is one of ticket, stats and backtest.
+bool IsAnalysisCommand(std::string_view command);
+
+// Throws UsageError for an option of these commands given to another command,
+// or for an option these commands do not take given to one of them.
+void CheckAnalysisOptions(const CommandLineArguments& arguments, std::string_view command);
+
+// --format: text (the default), csv or json.
+[[nodiscard]] ReportFormat AnalysisFormat(const CommandLineArguments& arguments);
+
+// The history index of the draw the date option names, or fallback when it is
+// not given. Throws UsageError for a text that is no YYYY-MM-DD date and
+// std::runtime_error, naming the draws that exist, for a date that is no draw
+// of a history of drawCount draws.
+[[nodiscard]] std::int16_t DrawIndexOption(const CommandLineArguments& arguments, std::string_view option,
+                                           std::int16_t drawCount, std::int16_t fallback);
+
+// A whole number option in least..most, or fallback; throws UsageError otherwise.
+[[nodiscard]] std::uint64_t WholeNumberOption(const CommandLineArguments& arguments, std::string_view option,
+                                              std::uint64_t least, std::uint64_t most,
+                                              std::uint64_t fallback);
+
+// The seed of --seed, by default the day of the first draw; at most 2^53 - 1,
+// so that JSON readers hold it exactly.
+inline constexpr std::uint64_t kDefaultSeed = 19920127;
+inline constexpr std::uint64_t kMostSeed = 9007199254740991;
+
+// The history the program would load, or nothing after printing why not.
+[[nodiscard]] std::optional<DrawDataLoad> LoadHistoryToRead(const DataFolder& folder);
+
+// "cash5-data: text" on standard error.
+void PrintCommandError(std::string_view text);
+
+// Writes the text to standard output; the exit code.
+int WriteCommandOutput(const std::string& text);
+
+// "1992-01-27 to 1997-02-26 (1593 draws)".
+std::string RangeText(std::int16_t first, std::int16_t last);
+
+// "p = 0.0123" with four decimals, or "p < 0.0001", as the sentences write it.
+std::string PValueText(double p);

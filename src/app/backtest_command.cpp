@@ -1,0 +1,169 @@
+#include "app/backtest_command.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analysis/backtest.h"
+#include "analysis/match_odds.h"
+#include "app/analysis_command.h"
+#include "app/report_table.h"
+#include "base/command_line.h"
+#include "base/json_writer.h"
+#include "data/draw_calendar.h"
+#include "data/draw_store.h"
+
+namespace {
+
+constexpr std::array<BacktestStrategy, 4> kStrategies = {BacktestStrategy::Hot, BacktestStrategy::Cold,
+                                                         BacktestStrategy::Overdue, BacktestStrategy::Random};
+
+std::vector<BacktestStrategy> ParseStrategies(const CommandLineArguments& arguments) {
+  const std::string name = arguments.Value("--strategy").value_or("all");
+  if (name == "all") return {kStrategies.begin(), kStrategies.end()};
+  for (BacktestStrategy s : kStrategies) {
+    if (StrategyName(s) == name) return {s};
+  }
+  throw UsageError("option --strategy takes hot, cold, overdue, random or all, not '" + name + "'");
+}
+
+struct StrategyResult {
+  BacktestStrategy strategy;
+  BacktestResult result;
+};
+
+std::string OneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+bool ExcludesFairMean(const MatchTally& tally) {
+  return tally.Played() > 1 && (tally.Low() > kFairMeanMatches || tally.High() < kFairMeanMatches);
+}
+
+ReportTable ResultTable(const std::vector<StrategyResult>& results) {
+  ReportTable table{{"strategy", "draws", "m0", "m1", "m2", "m3", "m4", "m5", "mean", "low", "high"}, {}};
+  for (const StrategyResult& r : results) {
+    const MatchTally& t = r.result.tally;
+    std::vector<ReportCell> row = {ReportCell(std::string(StrategyName(r.strategy))),
+                                   ReportCell(std::int64_t{t.Played()})};
+    for (std::int32_t d : t.draws) row.emplace_back(std::int64_t{d});
+    row.insert(row.end(), {ReportCell(t.Mean()), ReportCell(t.Low()), ReportCell(t.High())});
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+std::string Verdict(const std::vector<StrategyResult>& results) {
+  std::string out;
+  for (const StrategyResult& r : results) {
+    if (!ExcludesFairMean(r.result.tally)) continue;
+    out += "The 95 % interval of " + std::string(StrategyName(r.strategy)) + " lies " +
+           (r.result.tally.Low() > kFairMeanMatches ? "above" : "below") +
+           " the fair mean 0.714:\nits picks matched " +
+           (r.result.tally.Low() > kFairMeanMatches ? "more" : "fewer") +
+           " numbers than chance alone would likely give on these draws.\n";
+  }
+  if (out.empty()) {
+    out = std::string(results.size() > 1 ? "No strategy's" : "The strategy's") +
+          " 95 % interval excludes the fair mean 0.714:\nno sign that picking this way does better or worse "
+          "than chance.\n";
+  }
+  return out;
+}
+
+std::string Text(const std::vector<StrategyResult>& results, const BacktestSettings& settings,
+                 std::int16_t last) {
+  const MatchTally& any = results.front().result.tally;
+  std::string out = "Backtest on the draws " + RangeText(settings.first, last) + ": " +
+                    std::to_string(any.Played()) + " played, " +
+                    std::to_string(results.front().result.missing) + " missing\n";
+  out +=
+      "Before each draw, five numbers from the earlier draws only: hot and cold the most and least often\n"
+      "drawn in the previous " +
+      std::to_string(settings.window) +
+      " draws, overdue the top scores of the 'OVERDUE' chart of the previous\n"
+      "312, random a fair draw from seed " +
+      std::to_string(settings.seed) + ". Of numbers that tie, the smaller is picked.\n\n";
+  ReportTable table = ResultTable(results);
+  std::vector<ReportCell> fair = {ReportCell(std::string("fair")), ReportCell(std::int64_t{any.Played()})};
+  // One decimal keeps the table narrow; the CSV and JSON give the whole value.
+  for (int k = 0; k <= 5; ++k) fair.emplace_back(OneDecimal(any.FairExpected(k)));
+  fair.insert(fair.end(),
+              {ReportCell(kFairMeanMatches), ReportCell(std::string("-")), ReportCell(std::string("-"))});
+  table.rows.push_back(std::move(fair));
+  out += table.Text();
+  out +=
+      "\n(mK: draws with K matches; mean: matches per draw, low..high its 95 % interval;\n"
+      " fair: what a fair draw gives on average, whatever the picks)\n\n";
+  return out + Verdict(results);
+}
+
+std::string Json(const std::vector<StrategyResult>& results, const BacktestSettings& settings,
+                 std::int16_t last) {
+  JsonWriter json;
+  json.BeginObject().Key("command").String("backtest");
+  json.Key("firstDate").String(DrawDateIso(settings.first)).Key("lastDate").String(DrawDateIso(last));
+  json.Key("draws").Int(last - settings.first + 1).Key("window").Int(settings.window);
+  json.Key("overdueDraws").Int(kOverdueDraws).Key("seed").Int(static_cast<std::int64_t>(settings.seed));
+  json.Key("fairMean").Double(kFairMeanMatches).Key("strategies").BeginArray();
+  bool anyExcludes = false;
+  for (const StrategyResult& r : results) {
+    const MatchTally& t = r.result.tally;
+    json.BeginObject().Key("strategy").String(StrategyName(r.strategy)).Key("draws").Int(t.Played());
+    json.Key("missing").Int(r.result.missing).Key("matches").BeginArray();
+    for (std::int32_t d : t.draws) json.Int(d);
+    json.EndArray().Key("expected").BeginArray();
+    for (int k = 0; k <= 5; ++k) json.Double(t.FairExpected(k));
+    json.EndArray().Key("mean").Double(t.Mean()).Key("low").Double(t.Low()).Key("high").Double(t.High());
+    json.Key("excludesFairMean").Bool(ExcludesFairMean(t)).EndObject();
+    anyExcludes = anyExcludes || ExcludesFairMean(t);
+  }
+  json.EndArray().Key("anyExcludesFairMean").Bool(anyExcludes).EndObject();
+  return json.Text() + "\n";
+}
+
+}  // namespace
+
+int RunBacktestCommand(const DataFolder& folder, const CommandLineArguments& arguments) {
+  const ReportFormat format = AnalysisFormat(arguments);
+  const std::vector<BacktestStrategy> strategies = ParseStrategies(arguments);
+  BacktestSettings settings;
+  settings.seed = WholeNumberOption(arguments, "--seed", 0, kMostSeed, kDefaultSeed);
+  settings.window =
+      static_cast<std::int16_t>(WholeNumberOption(arguments, "--window", 1, kMaxDrawCount - 1, 312));
+  const std::optional<DrawDataLoad> load = LoadHistoryToRead(folder);
+  if (!load) return kExitFailure;
+  const std::int16_t count = load->store.DrawCount();
+  const std::int16_t earliest = std::max(kOverdueDraws, settings.window);
+  if (earliest >= count) {
+    throw std::runtime_error("a window of " + std::to_string(settings.window) +
+                             " draws leaves no draw to play: the history holds " + std::to_string(count) +
+                             " draws");
+  }
+  settings.first = DrawIndexOption(arguments, "--since", count, earliest);
+  if (settings.first < earliest) {
+    throw UsageError("--since " + DrawDateIso(settings.first) +
+                     " has too few draws before it: the picks need " + std::to_string(earliest) +
+                     ", so the first draw to play is " + DrawDateIso(earliest));
+  }
+
+  std::vector<StrategyResult> results;
+  results.reserve(strategies.size());
+  for (BacktestStrategy s : strategies)
+    results.push_back({s, RunBacktest(load->store.DrawHistory(), s, settings)});
+  const auto last = static_cast<std::int16_t>(count - 1);
+  switch (format) {
+    case ReportFormat::Text:
+      return WriteCommandOutput(Text(results, settings, last));
+    case ReportFormat::Csv:
+      return WriteCommandOutput(ResultTable(results).Csv());
+    case ReportFormat::Json:
+      return WriteCommandOutput(Json(results, settings, last));
+  }
+  return kExitFailure;
+}

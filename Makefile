@@ -59,3 +59,30 @@ memcheck: deps
 	@cmake --preset memcheck >/dev/null
 	@cmake --build --preset memcheck
 	@tests/memcheck/run.sh build/memcheck
+
+# The web edition (build/web: index.html, the page's script, cash5.js and
+# cash5.wasm). The font and the pictures are baked by the native build's
+# tools; `make web-run` serves the page on 127.0.0.1; `make web-test` runs it
+# in headless Chromium against the native program; `make web-bench` times its
+# start and gives its size.
+.PHONY: web web-deps web-run web-test web-bench
+WEB_PORT ?= 8000
+
+web-deps:
+	@scripts/install-deps web
+
+web: web-deps
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev --target bake-picture bake-font
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web
+
+web-run: web
+	@echo "The program in a web browser: http://127.0.0.1:$(WEB_PORT)/"
+	@python3 -m http.server --bind 127.0.0.1 --directory build/web $(WEB_PORT)
+
+web-test: web build
+	@tests/web/run.sh build/web build/dev/cash5-replay
+
+web-bench: web
+	@NODE_PATH=build/web-test/node_modules node bench/web_load_bench.cjs build/web

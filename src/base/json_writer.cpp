@@ -1,9 +1,6 @@
 #include "base/json_writer.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <iterator>
 
 namespace {
 
@@ -110,15 +107,6 @@ JsonWriter& JsonWriter::String(std::string_view text) {
 JsonWriter& JsonWriter::Int(std::int64_t value) {
   Separate();
   out_ += std::to_string(value);
-  return *this;
-}
-
-JsonWriter& JsonWriter::Double(double value) {
-  if (!std::isfinite(value)) return Null();
-  Separate();
-  char text[32];
-  const std::to_chars_result end = std::to_chars(std::begin(text), std::end(text), value);
-  out_.append(text, end.ptr);
   return *this;
 }
 

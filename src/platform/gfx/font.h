@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +25,12 @@ class Font {
   // the package when it cannot be loaded.
   static const Font& System();
   static Font LoadFile(const std::string& path, int pixelHeight);
+  // The glyphs as a table of bytes, and back: where no font file can be read
+  // at run time the system font is built in as its table, made at build time.
+  // Heights and advances are below 256. FromTable throws FontError for a
+  // table cut short.
+  static Font FromTable(std::span<const std::uint8_t> table);
+  std::vector<std::uint8_t> Table() const;
 
   int Height() const { return height_; }
   int Advance(unsigned char c) const;
@@ -37,6 +45,10 @@ class Font {
     int advance = 0;
     std::vector<std::uint8_t> ink;  // advance * height, row-major, 1 = ink
   };
+  // Where pixel (x, y) of a glyph `advance` pixels wide is in its row-major
+  // ink; (0, height) is the size of the whole cell.
+  static std::size_t InkIndex(int advance, int x, int y);
+
   int height_ = 0;
   std::vector<Glyph> glyphs_;  // 256 entries
 };

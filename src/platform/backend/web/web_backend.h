@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/backend/backend.h"
+
+// The screen on the page's <canvas>: each Present copies the screen bitmap
+// into it, and input comes from the page's queue (page.js turns the canvas's
+// mouse and key events into InputEvent fields). WaitEvent hands control back
+// to the browser until the page queues an event, so the program's loops,
+// a modal dialog's too, run as they do on the desktop.
+class WebBackend : public Backend {
+ public:
+  void Present(ScreenSource& screen) override;
+  std::optional<InputEvent> PollEvent() override;
+  InputEvent WaitEvent() override;
+  // Tells the page that the program has ended.
+  void Close();
+};

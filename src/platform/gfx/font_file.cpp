@@ -1,0 +1,106 @@
+// The system font read from its file with FreeType.
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_WINFONTS_H
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/gfx/font.h"
+
+namespace {
+
+constexpr const char* kSystemFontPath = "/usr/share/wine/fonts/vgasys.fon";
+constexpr int kSystemFontHeight = 16;
+
+struct LibraryCloser {
+  void operator()(FT_Library lib) const { FT_Done_FreeType(lib); }
+};
+struct FaceCloser {
+  void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+
+[[noreturn]] void Fail(const std::string& path, const std::string& why) {
+  throw FontError("cannot load font " + path + ": " + why);
+}
+
+}  // namespace
+
+const Font& Font::System() {
+  static const Font font = [] {
+    const char* overridePath = std::getenv("CASH5_FONT");
+    std::string path = overridePath != nullptr && *overridePath != '\0' ? overridePath : kSystemFontPath;
+    try {
+      return LoadFile(path, kSystemFontHeight);
+    } catch (const FontError& e) {
+      throw FontError(std::string(e.what()) +
+                      " (the system font comes from the Debian package fonts-wine; install it, or point "
+                      "CASH5_FONT at a copy of vgasys.fon)");
+    }
+  }();
+  return font;
+}
+
+Font Font::LoadFile(const std::string& path, int pixelHeight) {
+  FT_Library rawLib = nullptr;
+  if (FT_Init_FreeType(&rawLib) != 0) Fail(path, "FreeType could not start");
+  std::unique_ptr<FT_LibraryRec_, LibraryCloser> lib(rawLib);
+
+  FT_Face rawFace = nullptr;
+  if (FT_New_Face(lib.get(), path.c_str(), 0, &rawFace) != 0) Fail(path, "missing or not a font file");
+  std::unique_ptr<FT_FaceRec_, FaceCloser> face(rawFace);
+
+  // Bitmap fonts are used at one of their own strikes so every pixel is the designer's.
+  int strike = -1;
+  for (int i = 0; i < face->num_fixed_sizes; ++i) {
+    if (face->available_sizes[i].height == pixelHeight) strike = i;
+  }
+  if (strike < 0) Fail(path, "no bitmap strike " + std::to_string(pixelHeight) + " pixels high");
+  if (FT_Select_Size(face.get(), strike) != 0) Fail(path, "cannot select the bitmap strike");
+  // A Windows font file has one charmap indexed by the byte values of its code page.
+  if (face->num_charmaps < 1 || FT_Set_Charmap(face.get(), face->charmaps[0]) != 0) {
+    Fail(path, "no character map");
+  }
+
+  FT_UInt defaultIndex = 0;
+  FT_WinFNT_HeaderRec header;
+  if (FT_Get_WinFNT_Header(face.get(), &header) == 0) {
+    defaultIndex = FT_Get_Char_Index(face.get(), header.first_char + header.default_char);
+  }
+  int ascent = static_cast<int>(face->size->metrics.ascender >> 6);
+
+  Font font;
+  font.height_ = pixelHeight;
+  font.glyphs_.resize(256);
+  for (int c = 0; c < 256; ++c) {
+    FT_UInt index = FT_Get_Char_Index(face.get(), static_cast<FT_ULong>(c));
+    if (index == 0) index = defaultIndex;
+    if (FT_Load_Glyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
+      Fail(path, "cannot render character " + std::to_string(c));
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bm = slot->bitmap;
+    Glyph& g = font.glyphs_[static_cast<std::size_t>(c)];
+    g.advance = static_cast<int>(slot->advance.x >> 6);
+    g.ink.assign(InkIndex(g.advance, 0, pixelHeight), 0);
+    int top = ascent - slot->bitmap_top;
+    for (unsigned row = 0; row < bm.rows; ++row) {
+      for (unsigned col = 0; col < bm.width; ++col) {
+        const unsigned char* bits = bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch;
+        bool on =
+            bm.pixel_mode == FT_PIXEL_MODE_MONO ? (bits[col >> 3] >> (7 - (col & 7))) & 1 : bits[col] >= 128;
+        int x = slot->bitmap_left + static_cast<int>(col);
+        int y = top + static_cast<int>(row);
+        if (on && x >= 0 && x < g.advance && y >= 0 && y < pixelHeight) {
+          g.ink[InkIndex(g.advance, x, y)] = 1;
+        }
+      }
+    }
+  }
+  // The figure space is a blank cell exactly as wide as a digit.
+  Glyph& figure = font.glyphs_[static_cast<unsigned char>(kFigureSpace)];
+  figure.advance = font.glyphs_['0'].advance;
+  figure.ink.assign(InkIndex(figure.advance, 0, pixelHeight), 0);
+  return font;
+}

@@ -33,7 +33,8 @@ constexpr ProgramDescription kProgram = {
     .epilogue =
         "Exit status:\n"
         "  0  the program ended normally, or another instance is running\n"
-        "  1  the window cannot be opened, for example without a display\n"
+        "  1  the window cannot be opened, for example without a display, or the\n"
+        "     data folder cannot be locked (its .lock is a folder or a link)\n"
         "  2  wrong usage: an unknown option or argument, or a wrong --scale\n",
 };
 
@@ -57,6 +58,10 @@ int Run(const CommandLineArguments& arguments) {
   TLottoApp app(DataFolderFromEnvironment());
   // A second instance ends at once, silently, before any window is made.
   if (app.AnotherInstanceRunning()) return kExitOk;
+  if (const std::string refusal = app.LockRefusal(); !refusal.empty()) {
+    std::fprintf(stderr, "cash5: %s\n", refusal.c_str());
+    return kExitFailure;
+  }
   SdlOptions options;
   options.title = kProgramTitle;
   options.scale = scale;

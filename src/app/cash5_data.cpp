@@ -81,9 +81,9 @@ constexpr ProgramDescription kProgram = {
     .options = kOptions,
     .epilogue =
         "Without a saved history (draws.csv) the commands work on the built-in draws.\n"
-        "The tool takes the same lock as the program and refuses to run while the\n"
-        "program has the same data folder open; only report, which just reads, runs\n"
-        "beside it.\n"
+        "import and undo take the same lock as the program and refuse to run while\n"
+        "the program has the same data folder open; list, export, check and report,\n"
+        "which just read, run beside it and on a folder that may not be written.\n"
         "\n"
         "Exit status:\n"
         "  0  success\n"
@@ -313,21 +313,24 @@ int Run(const CommandLineArguments& arguments) {
     return kExitFailure;
   }
   if (command == "report") return RunReport(folder, arguments);
+  // The history is replaced by one rename, so a command that only reads sees
+  // one whole version without the lock, beside the program and in a folder
+  // that may not be written.
+  if (command == "list") return List(folder, last);
+  if (command == "export") return Export(folder, arguments.Operands()[1], exportFormat);
+  if (command == "check") return Check(folder);
+
   const InstanceLock lock = InstanceLock::Acquire(folder);
   if (lock.GetState() == InstanceLock::State::kTakenByOther) {
     PrintError("the draw data in " + folder.path +
                " is in use by the program (or another cash5-data); close it and try again");
     return kExitFailure;
   }
-  if (lock.GetState() == InstanceLock::State::kUnavailable) {
+  if (lock.GetState() != InstanceLock::State::kHeld) {
     PrintError(lock.Error());
     return kExitFailure;
   }
-
-  if (command == "list") return List(folder, last);
-  if (command == "export") return Export(folder, arguments.Operands()[1], exportFormat);
   if (command == "import") return RunImport(folder, arguments.Operands()[1], arguments);
-  if (command == "check") return Check(folder);
   return Undo(folder);
 }
 

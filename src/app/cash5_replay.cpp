@@ -178,6 +178,7 @@ int Replay(const CommandLineArguments& arguments) {
     TLottoApp app(folder);
     if (app.AnotherInstanceRunning())
       return Fail("the data folder " + folder.path + " is in use by a running instance of the program");
+    if (const std::string refusal = app.LockRefusal(); !refusal.empty()) return Fail(refusal);
 
     std::string text;
     if (script == "-") {

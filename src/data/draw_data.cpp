@@ -110,6 +110,9 @@ class Saver {
         return Failure("the previous version cannot be kept as " + std::string(kDrawBackupFile) + ": " +
                        Reason(e) + "; nothing changed");
       }
+      // A save cut short after this rename leaves draws.csv.bak a link of
+      // draws.csv; renaming one link of a file over another does nothing.
+      Discard(newBackup);
       if (const int e = fs_.SyncFolder(folder_.path); e != 0) {
         Discard(newFile);
         return Failure("the new " + std::string(kDrawBackupFile) + " may not be on disk: " + Reason(e));

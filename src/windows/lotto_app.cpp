@@ -14,8 +14,13 @@ bool TLottoApp::AnotherInstanceRunning() {
   return lock_->GetState() == InstanceLock::State::kTakenByOther;
 }
 
+std::string TLottoApp::LockRefusal() {
+  (void)AnotherInstanceRunning();
+  return lock_->GetState() == InstanceLock::State::kRefused ? lock_->Error() : std::string();
+}
+
 void TLottoApp::InitMainWindow() {
-  if (AnotherInstanceRunning()) return;
+  if (AnotherInstanceRunning() || !LockRefusal().empty()) return;
   RegisterBitmap("TK", LoadBitmapResource("TK"));
   SetWindowIcon("TK");
   state_.data.dataFolder = folder_;

@@ -137,15 +137,21 @@ run 1 import "$work/missing.csv"
 cmp -s "$d/draws.csv" "$work/imported.csv" || fail "a refused import changed draws.csv"
 cmp -s "$d/draws.csv.bak" "$work/builtin.csv" || fail "a refused import changed draws.csv.bak"
 
-# --- the lock: refused while the program has the folder open ------------------
+# --- the lock: the commands that write are refused while the program has the
+# folder open; those that only read run beside it ------------------------------
 exec 9>"$d/.lock"
 if flock -n 9; then
-  for command in list check undo "import $work/builtin.csv"; do
+  for command in undo "import $work/builtin.csv"; do
     # shellcheck disable=SC2086
     run 1 $command
     grep -q 'is in use by the program' "$work/err" || fail "$command under the lock: $(cat "$work/err")"
   done
   cmp -s "$d/draws.csv" "$work/imported.csv" || fail "a locked import changed draws.csv"
+  for command in list check "export -"; do
+    # shellcheck disable=SC2086
+    run 0 $command
+  done
+  cmp -s "$work/out" "$work/imported.csv" || fail "export under the lock is not the saved history"
 else
   fail "cannot take the lock for the test"
 fi

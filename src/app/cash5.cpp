@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/command_line.h"
+#include "base/standard_streams.h"
 #include "data/data_folder.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "windows/lotto_app.h"
@@ -89,5 +90,6 @@ int Run(const CommandLineArguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunProgram(kProgram, argc, argv, Run, std::cout, std::cerr);
+  PrepareStandardStreams();
+  return FinishStandardOutput(kProgram.name, RunProgram(kProgram, argc, argv, Run, std::cout, std::cerr));
 }

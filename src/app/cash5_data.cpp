@@ -20,6 +20,7 @@
 #include "app/import_command.h"
 #include "app/report_command.h"
 #include "base/command_line.h"
+#include "base/standard_streams.h"
 #include "data/data_folder.h"
 #include "data/draw_calendar.h"
 #include "data/draw_data.h"
@@ -199,7 +200,7 @@ int Export(const DataFolder& folder, const std::string& file, ExportFormat forma
   const std::string text = HistoryExportText(load->store.DrawHistory(), format);
   if (file == "-") {
     Print(text);
-    if (std::fflush(stdout) != 0) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
       PrintError("standard output cannot be written");
       return kExitFailure;
     }
@@ -288,6 +289,12 @@ int Undo(const DataFolder& folder) {
     out += CountsText(CountDifferences(differences)) + "\n";
     Print(out);
   }
+  // The draws that change are shown before they change, or nothing changes.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    PrintError(
+        "standard output cannot be written, so the draws that change cannot be shown; nothing changed");
+    return kExitFailure;
+  }
   const DrawStore store = DrawStore::FromHistory(std::move(backup.history));
   if (std::string error = SaveDrawHistory(folder, store, LogChanges(differences)); !error.empty()) {
     PrintError(error);
@@ -337,5 +344,6 @@ int Run(const CommandLineArguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunProgram(kProgram, argc, argv, Run, std::cout, std::cerr);
+  PrepareStandardStreams();
+  return FinishStandardOutput(kProgram.name, RunProgram(kProgram, argc, argv, Run, std::cout, std::cerr));
 }

@@ -113,6 +113,9 @@ TEST(DataFolderFor, EnvironmentRules) {
       {"/x/data", nullptr, "/x/data/tesk-cash5"},
       {nullptr, nullptr, ""},
       {"", "", ""},
+      {nullptr, "relative/home", ""},
+      {"relative/data", ".", ""},
+      {"/x/data", "relative/home", "/x/data/tesk-cash5"},
   };
   for (const Case& c : cases) {
     const DataFolder folder = DataFolderFor(c.xdg, c.home);
@@ -120,6 +123,9 @@ TEST(DataFolderFor, EnvironmentRules) {
     EXPECT_EQ(folder.Available(), folder.error.empty());
   }
   EXPECT_EQ(DataFolderFor("/x", nullptr).File("draws.csv"), "/x/tesk-cash5/draws.csv");
+  EXPECT_NE(
+      DataFolderFor(nullptr, "relative/home").error.find("HOME is not an absolute path (relative/home)"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -182,5 +182,34 @@ cmp -s "$d/draws.csv" "$work/builtin.csv" || fail "undo over a damaged history d
 run 0 check
 grep -q 'draws.csv.unreadable-.*set aside' "$work/out" || fail "check does not name the file set aside: $(cat "$work/out")"
 
+# --- a folder that may not be written: the commands that only read still work --
+# As root every folder may be written, so there the tool runs as nobody.
+ro=$work/readonly
+mkdir -p "$ro"
+cp "$work/builtin.csv" "$ro/draws.csv"
+as_reader=""
+if [ "$(id -u)" -ne 0 ]; then
+  chmod 555 "$ro"
+elif command -v setpriv >/dev/null 2>&1 && id nobody >/dev/null 2>&1; then
+  chmod 755 "$ro"
+  chmod o+r "$ro/draws.csv"
+  as_reader="setpriv --reuid=nobody --regid=$(id -g nobody) --clear-groups"
+  $as_reader test -r "$ro/draws.csv" || as_reader=skip
+else
+  as_reader=skip
+fi
+if [ "$as_reader" != skip ]; then
+  for command in list "export -" check; do
+    # shellcheck disable=SC2086
+    $as_reader "$tool" --data-dir "$ro" $command >"$work/out" 2>"$work/err" ||
+      fail "$command on a read-only folder: $(cat "$work/err")"
+  done
+  grep -q "^$ro/draws.csv: 1593 draws, .*; fine$" "$work/out" || fail "check on a read-only folder: $(cat "$work/out")"
+  # shellcheck disable=SC2086
+  $as_reader "$tool" --data-dir "$ro" undo >"$work/out" 2>"$work/err" && fail "undo on a read-only folder succeeded"
+  [ -e "$ro/.lock" ] && fail "a command on a read-only folder made .lock"
+fi
+chmod 755 "$ro"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "cash5-data: all scenarios passed"

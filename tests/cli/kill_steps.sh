@@ -58,6 +58,9 @@ run_killed() {
 }
 
 if command -v strace >/dev/null 2>&1 && strace -o /dev/null true 2>/dev/null; then
+  # The leak checker of a sanitizer build cannot run under ptrace.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  export ASAN_OPTIONS
   for command in "import $work/B.csv" undo; do
     for call in openat write fsync rename link unlink close ftruncate; do
       n=1

@@ -9,14 +9,17 @@
 
 TLottoApp::TLottoApp(DataFolder folder) : TApplication("TK"), folder_(std::move(folder)) {}
 
-bool TLottoApp::AnotherInstanceRunning() {
+const InstanceLock& TLottoApp::Lock() {
   if (!lock_) lock_ = InstanceLock::Acquire(folder_);
-  return lock_->GetState() == InstanceLock::State::kTakenByOther;
+  return *lock_;
+}
+
+bool TLottoApp::AnotherInstanceRunning() {
+  return Lock().GetState() == InstanceLock::State::kTakenByOther;
 }
 
 std::string TLottoApp::LockRefusal() {
-  (void)AnotherInstanceRunning();
-  return lock_->GetState() == InstanceLock::State::kRefused ? lock_->Error() : std::string();
+  return Lock().GetState() == InstanceLock::State::kRefused ? Lock().Error() : std::string();
 }
 
 void TLottoApp::InitMainWindow() {

@@ -31,6 +31,9 @@ class TLottoApp : public TApplication {
   const ProgramState& State() const { return state_; }
 
  private:
+  // The data folder's instance lock, taken at the first call.
+  const InstanceLock& Lock();
+
   DataFolder folder_;
   std::optional<InstanceLock> lock_;
   ProgramState state_;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/command_line.h"
+#include "base/standard_streams.h"
 #include "data/data_folder.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "windows/lotto_app.h"
@@ -33,7 +34,8 @@ constexpr ProgramDescription kProgram = {
     .epilogue =
         "Exit status:\n"
         "  0  the program ended normally, or another instance is running\n"
-        "  1  the window cannot be opened, for example without a display\n"
+        "  1  the window cannot be opened, for example without a display, or the\n"
+        "     data folder cannot be locked (its .lock is a folder or a link)\n"
         "  2  wrong usage: an unknown option or argument, or a wrong --scale\n",
 };
 
@@ -57,6 +59,10 @@ int Run(const CommandLineArguments& arguments) {
   TLottoApp app(DataFolderFromEnvironment());
   // A second instance ends at once, silently, before any window is made.
   if (app.AnotherInstanceRunning()) return kExitOk;
+  if (const std::string refusal = app.LockRefusal(); !refusal.empty()) {
+    std::fprintf(stderr, "cash5: %s\n", refusal.c_str());
+    return kExitFailure;
+  }
   SdlOptions options;
   options.title = kProgramTitle;
   options.scale = scale;
@@ -84,5 +90,6 @@ int Run(const CommandLineArguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunProgram(kProgram, argc, argv, Run, std::cout, std::cerr);
+  PrepareStandardStreams();
+  return FinishStandardOutput(kProgram.name, RunProgram(kProgram, argc, argv, Run, std::cout, std::cerr));
 }

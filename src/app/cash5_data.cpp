@@ -24,6 +24,7 @@
 #include "app/stats_command.h"
 #include "app/ticket_command.h"
 #include "base/command_line.h"
+#include "base/standard_streams.h"
 #include "data/data_folder.h"
 #include "data/draw_calendar.h"
 #include "data/draw_data.h"
@@ -93,7 +94,8 @@ constexpr ProgramDescription kProgram = {
         "                   or by content) and make it the saved history, or lay it over\n"
         "                   the history with --merge; prints what changes (--dry-run:\n"
         "                   only that). If any line is wrong, each bad line is printed\n"
-        "                   as FILE:LINE: reason and nothing changes\n"
+        "                   as FILE:LINE: reason and nothing changes. FILE may be a link\n"
+        "                   or a pipe; '-' reads standard input\n"
         "  check            check the saved history and its backup, and say what is wrong\n"
         "  undo             print the draws that change, then put back the version before\n"
         "                   the last save (draws.csv.bak); a second undo brings back the\n"
@@ -101,9 +103,10 @@ constexpr ProgramDescription kProgram = {
     .options = kOptions,
     .epilogue =
         "Without a saved history (draws.csv) the commands work on the built-in draws.\n"
-        "The tool takes the same lock as the program and refuses to run while the\n"
-        "program has the same data folder open; only report, ticket, stats and\n"
-        "backtest, which just read, run beside it.\n"
+        "import and undo take the same lock as the program and refuse to run while\n"
+        "the program has the same data folder open; list, export, check, report,\n"
+        "ticket, stats and backtest, which just read, run beside it and on a folder\n"
+        "that may not be written.\n"
         "\n"
         "Exit status:\n"
         "  0  success\n"
@@ -226,7 +229,7 @@ int Export(const DataFolder& folder, const std::string& file, ExportFormat forma
   const std::string text = HistoryExportText(load->store.DrawHistory(), format);
   if (file == "-") {
     Print(text);
-    if (std::fflush(stdout) != 0) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
       PrintError("standard output cannot be written");
       return kExitFailure;
     }
@@ -315,6 +318,12 @@ int Undo(const DataFolder& folder) {
     out += CountsText(CountDifferences(differences)) + "\n";
     Print(out);
   }
+  // The draws that change are shown before they change, or nothing changes.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    PrintError(
+        "standard output cannot be written, so the draws that change cannot be shown; nothing changed");
+    return kExitFailure;
+  }
   const DrawStore store = DrawStore::FromHistory(std::move(backup.history));
   if (std::string error = SaveDrawHistory(folder, store, LogChanges(differences)); !error.empty()) {
     PrintError(error);
@@ -344,26 +353,30 @@ int Run(const CommandLineArguments& arguments) {
   if (command == "ticket") return RunTicket(folder, arguments);
   if (command == "stats") return RunStats(folder, arguments);
   if (command == "backtest") return RunBacktestCommand(folder, arguments);
+  // The history is replaced by one rename, so a command that only reads sees
+  // one whole version without the lock, beside the program and in a folder
+  // that may not be written.
+  if (command == "list") return List(folder, last);
+  if (command == "export") return Export(folder, arguments.Operands()[1], exportFormat);
+  if (command == "check") return Check(folder);
+
   const InstanceLock lock = InstanceLock::Acquire(folder);
   if (lock.GetState() == InstanceLock::State::kTakenByOther) {
     PrintError("the draw data in " + folder.path +
                " is in use by the program (or another cash5-data); close it and try again");
     return kExitFailure;
   }
-  if (lock.GetState() == InstanceLock::State::kUnavailable) {
+  if (lock.GetState() != InstanceLock::State::kHeld) {
     PrintError(lock.Error());
     return kExitFailure;
   }
-
-  if (command == "list") return List(folder, last);
-  if (command == "export") return Export(folder, arguments.Operands()[1], exportFormat);
   if (command == "import") return RunImport(folder, arguments.Operands()[1], arguments);
-  if (command == "check") return Check(folder);
   return Undo(folder);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunProgram(kProgram, argc, argv, Run, std::cout, std::cerr);
+  PrepareStandardStreams();
+  return FinishStandardOutput(kProgram.name, RunProgram(kProgram, argc, argv, Run, std::cout, std::cerr));
 }

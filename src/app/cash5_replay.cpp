@@ -23,6 +23,7 @@
 
 #include "analysis/random_generator.h"
 #include "base/command_line.h"
+#include "base/standard_streams.h"
 #include "canvas/draw_log.h"
 #include "data/data_folder.h"
 #include "platform/backend/headless/headless_backend.h"
@@ -179,10 +180,12 @@ int Replay(const CommandLineArguments& arguments) {
     TLottoApp app(folder);
     if (app.AnotherInstanceRunning())
       return Fail("the data folder " + folder.path + " is in use by a running instance of the program");
+    if (const std::string refusal = app.LockRefusal(); !refusal.empty()) return Fail(refusal);
 
     std::string text;
     if (script == "-") {
       text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+      if (std::ferror(stdin) != 0) return Fail("cannot read the script from standard input");
     } else {
       std::ifstream in(script, std::ios::binary);
       if (!in) return Fail("cannot read the script " + script);
@@ -210,5 +213,6 @@ int Replay(const CommandLineArguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunProgram(kProgram, argc, argv, Replay, std::cout, std::cerr);
+  PrepareStandardStreams();
+  return FinishStandardOutput(kProgram.name, RunProgram(kProgram, argc, argv, Replay, std::cout, std::cerr));
 }

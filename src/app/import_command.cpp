@@ -1,8 +1,14 @@
 #include "app/import_command.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -27,6 +33,47 @@ void Print(std::string_view text) {
 void PrintError(std::string_view text) {
   const std::string line = "cash5-data: " + std::string(text) + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// Far above any lottery's download; input without an end (a pipe, a device)
+// is refused past it.
+constexpr std::size_t kLargestImport = std::size_t{64} * 1024 * 1024;
+
+// The bytes of the file read in: a link is followed, a pipe or device is read
+// to its end and "-" is standard input. Only the saved history must be a
+// regular file in the data folder. Returns an empty reason on success.
+FileBytes ReadImportInput(const std::string& file) {
+  FileBytes result;
+  const bool standardInput = file == "-";
+  const int fd = standardInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    result.errnoValue = errno;
+    result.reason =
+        errno == ENOENT ? "does not exist" : std::string("cannot be opened: ") + std::strerror(errno);
+    return result;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    result.reason = "is a folder, not a file of results";
+  }
+  char buffer[65536];
+  while (result.reason.empty()) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.errnoValue = errno;
+      result.reason = std::string("cannot be read: ") + std::strerror(errno);
+    } else if (n == 0) {
+      break;
+    } else if (result.bytes.size() + static_cast<std::size_t>(n) > kLargestImport) {
+      result.reason = "is larger than 64 MiB, far too large for a file of results";
+    } else {
+      result.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  if (!standardInput) ::close(fd);
+  if (!result.reason.empty()) result.bytes.clear();
+  return result;
 }
 
 SlashedOrder SlashedOrderOption(const CommandLineArguments& arguments) {
@@ -98,7 +145,7 @@ void CheckImportOptions(const CommandLineArguments& arguments, const std::string
 int RunImport(const DataFolder& folder, const std::string& file, const CommandLineArguments& arguments) {
   const ImportMode mode = arguments.Has("--merge") ? ImportMode::kMerge : ImportMode::kReplace;
   const bool dryRun = arguments.Has("--dry-run");
-  const FileBytes bytes = ReadRegularFile(file);
+  const FileBytes bytes = ReadImportInput(file);
   if (!bytes.reason.empty()) {
     PrintError(file + " " + bytes.reason);
     return kExitFailure;

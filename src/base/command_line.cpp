@@ -1,6 +1,7 @@
 #include "base/command_line.h"
 
 #include <iterator>
+#include <new>
 #include <ostream>
 
 namespace {
@@ -134,6 +135,9 @@ int RunProgram(const ProgramDescription& program, int argc, const char* const* a
         << UsageLine(program) << "\n"
         << "Try '" << name << " --help' for more information.\n";
     return kExitUsage;
+  } catch (const std::bad_alloc&) {
+    err << name << ": not enough memory to go on (the memory limit, ulimit -v, may be too low)\n";
+    return kExitFailure;
   } catch (const std::exception& e) {
     err << name << ": " << e.what() << "\n";
     return kExitFailure;

@@ -85,7 +85,8 @@ std::string_view ProgramVersion();
 // Reads the command line and answers --help and --version (exit 0); runs body
 // otherwise and returns its exit code. A UsageError, from the parser or from
 // body, is reported as "NAME: what is wrong", the usage line and a hint (exit
-// 2), any other exception as "NAME: what" (exit 1). Help and version that
+// 2), running out of memory as "NAME: not enough memory ..." and any other
+// exception as "NAME: what" (exit 1). Help and version that
 // cannot be written to out are a failure.
 int RunProgram(const ProgramDescription& program, int argc, const char* const* argv,
                const std::function<int(const CommandLineArguments&)>& body, std::ostream& out,

@@ -15,7 +15,28 @@ int DigitsValue(std::string_view s) {
 }
 
 std::string Quoted(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
+  // A field can be a whole file long, or hold bytes that would work the
+  // terminal: a reason quotes the start of it, with control bytes escaped.
+  constexpr std::size_t kLongestQuote = 40;
+  std::size_t shown = std::min(s.size(), kLongestQuote);
+  // Not into the middle of a UTF-8 character.
+  while (shown < s.size() && shown > 0 && (static_cast<unsigned char>(s[shown]) & 0xC0) == 0x80) --shown;
+  std::string quoted = "\"";
+  for (const char c : s.substr(0, shown)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      constexpr std::string_view kHex = "0123456789ABCDEF";
+      quoted += "\\x";
+      quoted += kHex[byte >> 4];
+      quoted += kHex[byte & 0xF];
+    } else {
+      quoted += c;
+    }
+  }
+  if (shown < s.size()) quoted += "...";
+  quoted += '"';
+  if (shown < s.size()) quoted += " (" + std::to_string(s.size()) + " bytes)";
+  return quoted;
 }
 
 std::optional<IsoDate> ParseIsoDate(std::string_view text) {

@@ -27,7 +27,8 @@ bool AllDigits(std::string_view s);
 // The value of a field AllDigits accepted.
 int DigitsValue(std::string_view s);
 
-// `s` in double quotes, for naming a field in a reason.
+// `s` in double quotes, for naming a field in a reason: at most its first 40
+// bytes (then "..." and its length), control bytes written as \xHH.
 std::string Quoted(std::string_view s);
 
 struct IsoDate {

@@ -17,8 +17,14 @@ DataFolder DataFolderFor(const char* xdgDataHome, const char* home) {
   DataFolder folder;
   if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
     folder.path = std::string(xdgDataHome) + "/tesk-cash5";
-  } else if (home != nullptr && home[0] != '\0') {
+  } else if (home != nullptr && home[0] == '/') {
     folder.path = std::string(home) + "/.local/share/tesk-cash5";
+  } else if (home != nullptr && home[0] != '\0') {
+    // A relative HOME would put the draws under whatever folder the program
+    // was started in.
+    folder.error = "no data folder: HOME is not an absolute path (" + std::string(home) +
+                   ") and XDG_DATA_HOME is not one either, so the draws are not saved and the built-in "
+                   "history is used";
   } else {
     folder.error =
         "no data folder: neither XDG_DATA_HOME nor HOME is set, so the draws are not saved "

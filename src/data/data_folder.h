@@ -25,5 +25,6 @@ inline constexpr std::string_view kLockFile = ".lock";
 [[nodiscard]] DataFolder DataFolderFromEnvironment();
 
 // From the given values of XDG_DATA_HOME and HOME (null or empty when unset).
-// A relative XDG_DATA_HOME is ignored, as the base directory rules require.
+// A relative XDG_DATA_HOME is ignored, as the base directory rules require,
+// and so is a relative HOME.
 [[nodiscard]] DataFolder DataFolderFor(const char* xdgDataHome, const char* home);

@@ -1,6 +1,7 @@
 #include "data/draw_data.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +44,16 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// The byte at size - 1 of the file, or '\n' when it cannot be read.
+char LastByte(const std::string& path, off_t size) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return '\n';
+  char last = '\n';
+  if (::pread(fd, &last, 1, size - 1) != 1) last = '\n';
+  ::close(fd);
+  return last;
+}
+
 class Saver {
  public:
   Saver(const DataFolder& folder, FileSystem& fileSystem) : folder_(folder), fs_(fileSystem) {}
@@ -59,7 +70,12 @@ class Saver {
     const std::string backupFile = folder_.File(kDrawBackupFile);
     const std::string newBackup = backupFile + suffix;
 
-    const FileBytes previous = ReadRegularFile(current);
+    const FileBytes previous = fs_.ReadFile(current);
+    // Only a file whose content or kind breaks the rules is set aside; a
+    // failure to read a sound file (EIO, EMFILE, EACCES) must not cost it its name.
+    if (previous.errnoValue != 0 && previous.errnoValue != ENOENT && previous.errnoValue != ELOOP) {
+      return Failure(std::string(kDrawHistoryFile) + " " + previous.reason + "; nothing changed");
+    }
     const bool hasPrevious = previous.errnoValue != ENOENT;
     const bool previousReadable =
         hasPrevious && previous.reason.empty() && !ParseDrawCsv(previous.bytes, current).error.Failed();
@@ -74,9 +90,11 @@ class Saver {
     if (std::string error = WriteWhole(newFile, FormatDrawCsv(store.DrawHistory())); !error.empty()) {
       return error;
     }
-    // The previous file is linked under a temporary name first and takes the
-    // backup's name only once the new file is in place, so a failure before
-    // that leaves draws.csv and draws.csv.bak as they were. Where the file
+    // The version being replaced becomes the backup before draws.csv is
+    // replaced, so that wherever the save stops it is draws.csv or
+    // draws.csv.bak, and a backup that cannot be replaced stops the save
+    // before anything changed. It is linked under a temporary name and
+    // renamed, so the backup's name always holds a whole file; where the file
     // system has no hard links, a flushed copy of its bytes does as well.
     if (previousReadable) {
       Discard(newBackup);
@@ -86,19 +104,23 @@ class Saver {
           return error;
         }
       }
+      if (const int e = fs_.Rename(newBackup, backupFile); e != 0) {
+        Discard(newBackup);
+        Discard(newFile);
+        return Failure("the previous version cannot be kept as " + std::string(kDrawBackupFile) + ": " +
+                       Reason(e) + "; nothing changed");
+      }
+      // A save cut short after this rename leaves draws.csv.bak a link of
+      // draws.csv; renaming one link of a file over another does nothing.
+      Discard(newBackup);
+      if (const int e = fs_.SyncFolder(folder_.path); e != 0) {
+        Discard(newFile);
+        return Failure("the new " + std::string(kDrawBackupFile) + " may not be on disk: " + Reason(e));
+      }
     }
     if (const int e = fs_.Rename(newFile, current); e != 0) {
       Discard(newFile);
-      if (previousReadable) Discard(newBackup);
       return Failure(std::string(kDrawHistoryFile) + " cannot be replaced: " + Reason(e));
-    }
-    if (previousReadable) {
-      if (const int e = fs_.Rename(newBackup, backupFile); e != 0) {
-        Discard(newBackup);
-        // The new file is in place: saying the draws could not be saved would be wrong.
-        return "The draws were saved in " + folder_.path + ", but the previous file cannot be kept as " +
-               std::string(kDrawBackupFile) + ": " + Reason(e);
-      }
     }
     if (const int e = fs_.SyncFolder(folder_.path); e != 0) {
       return Failure("the new " + std::string(kDrawHistoryFile) + " may not be on disk: " + Reason(e));
@@ -170,7 +192,16 @@ class Saver {
     int fd = -1;
     int e = fs_.OpenAppend(folder_.File(kChangeLogFile), fd);
     if (e == 0) {
+      // A record cut short by a kill is ended first, so the new records start
+      // lines of their own; all of them go in one write, and one cut short by
+      // a full disk is cut off again.
+      struct stat st;
+      const bool sized = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+      if (sized && st.st_size > 0 && LastByte(folder_.File(kChangeLogFile), st.st_size) != '\n') {
+        lines.insert(lines.begin(), '\n');
+      }
       e = fs_.Write(fd, lines);
+      if (e != 0 && sized) (void)::ftruncate(fd, st.st_size);
       const int closed = fs_.Close(fd);
       if (e == 0) e = closed;
     }

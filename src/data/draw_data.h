@@ -32,12 +32,14 @@ struct DrawDataLoad {
 
 // Saves the whole history as the folder's draws.csv, creating the folder if
 // needed: a temporary file in the folder is written and flushed, the previous
-// draws.csv is kept as draws.csv.bak, the new file is renamed over draws.csv,
-// and each change is appended as one line to changes.log. A draws.csv that
-// cannot be read is first renamed to its UnreadableFileName, never overwritten.
-// Returns an empty string on success, otherwise an error naming the folder
-// and the reason; on a failure before the rename the previous draws.csv and
-// draws.csv.bak are left as they were.
+// draws.csv becomes draws.csv.bak, the new file is renamed over draws.csv,
+// and each change is appended as one line to changes.log. Wherever a save
+// stops, the version it replaces is draws.csv or draws.csv.bak. A draws.csv
+// whose content or kind breaks the rules is first renamed to its
+// UnreadableFileName, never overwritten; one that cannot be read (an I/O
+// error) stops the save. Returns an empty string on success, otherwise an
+// error naming the folder and the reason; when the backup cannot be replaced
+// nothing changes.
 [[nodiscard]] std::string SaveDrawHistory(const DataFolder& folder, const DrawStore& store,
                                           std::span<const DrawChange> changes,
                                           FileSystem& fileSystem = RealFileSystem());

@@ -17,6 +17,10 @@ int FileSystem::MakeFolders(const std::string& path) {
   return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
+FileBytes FileSystem::ReadFile(const std::string& path) {
+  return ReadRegularFile(path);
+}
+
 int FileSystem::CreateNew(const std::string& path, int& fd) {
   fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   return fd < 0 ? errno : 0;

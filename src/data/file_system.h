@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/draw_file.h"
+
 // The few file operations that saving the draw history needs, on the real
 // file system. Each returns 0 on success or the errno value of the failure.
 // Tests derive from it to make chosen operations fail (a full disk, a
@@ -14,6 +16,8 @@ class FileSystem {
 
   // Creates path and any missing parents (mode 0700); an existing folder is fine.
   [[nodiscard]] virtual int MakeFolders(const std::string& path);
+  // ReadRegularFile of path.
+  [[nodiscard]] virtual FileBytes ReadFile(const std::string& path);
   // Creates a new file for writing (fails if it exists) and sets fd.
   [[nodiscard]] virtual int CreateNew(const std::string& path, int& fd);
   // Opens a file for appending, creating it if missing, and sets fd.

@@ -9,13 +9,21 @@
 
 TLottoApp::TLottoApp(DataFolder folder) : TApplication("TK"), folder_(std::move(folder)) {}
 
-bool TLottoApp::AnotherInstanceRunning() {
+const InstanceLock& TLottoApp::Lock() {
   if (!lock_) lock_ = InstanceLock::Acquire(folder_);
-  return lock_->GetState() == InstanceLock::State::kTakenByOther;
+  return *lock_;
+}
+
+bool TLottoApp::AnotherInstanceRunning() {
+  return Lock().GetState() == InstanceLock::State::kTakenByOther;
+}
+
+std::string TLottoApp::LockRefusal() {
+  return Lock().GetState() == InstanceLock::State::kRefused ? Lock().Error() : std::string();
 }
 
 void TLottoApp::InitMainWindow() {
-  if (AnotherInstanceRunning()) return;
+  if (AnotherInstanceRunning() || !LockRefusal().empty()) return;
   RegisterBitmap("TK", LoadBitmapResource("TK"));
   SetWindowIcon("TK");
   state_.data.dataFolder = folder_;

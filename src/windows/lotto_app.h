@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "data/data_folder.h"
 #include "data/instance_lock.h"
@@ -19,6 +20,9 @@ class TLottoApp : public TApplication {
   // Takes the data folder's instance lock, once; true when another instance
   // holds it, and the program then ends at once.
   bool AnotherInstanceRunning();
+  // Why the lock cannot be taken at all (the lock file is a folder or a
+  // link), and the program then refuses to run; empty when it may run.
+  std::string LockRefusal();
 
   void InitMainWindow() override;
 
@@ -27,6 +31,9 @@ class TLottoApp : public TApplication {
   const ProgramState& State() const { return state_; }
 
  private:
+  // The data folder's instance lock, taken at the first call.
+  const InstanceLock& Lock();
+
   DataFolder folder_;
   std::optional<InstanceLock> lock_;
   ProgramState state_;

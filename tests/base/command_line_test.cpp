@@ -6,6 +6,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <new>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -219,6 +220,10 @@ TEST(RunProgram, TheProgramsOwnExitCodeAndFailures) {
       {"file"}, [](const CommandLineArguments&) -> int { throw std::runtime_error("cannot read file"); });
   EXPECT_EQ(run.exitCode, kExitFailure);
   EXPECT_EQ(run.err, "tool: cannot read file\n");
+  const ProgramRun outOfMemory =
+      RunWith({"file"}, [](const CommandLineArguments&) -> int { throw std::bad_alloc(); });
+  EXPECT_EQ(outOfMemory.exitCode, kExitFailure);
+  EXPECT_THAT(outOfMemory.err, testing::StartsWith("tool: not enough memory to go on"));
 }
 
 TEST(RunProgram, NoArgumentsAtAll) {

@@ -137,15 +137,21 @@ run 1 import "$work/missing.csv"
 cmp -s "$d/draws.csv" "$work/imported.csv" || fail "a refused import changed draws.csv"
 cmp -s "$d/draws.csv.bak" "$work/builtin.csv" || fail "a refused import changed draws.csv.bak"
 
-# --- the lock: refused while the program has the folder open ------------------
+# --- the lock: the commands that write are refused while the program has the
+# folder open; those that only read run beside it ------------------------------
 exec 9>"$d/.lock"
 if flock -n 9; then
-  for command in list check undo "import $work/builtin.csv"; do
+  for command in undo "import $work/builtin.csv"; do
     # shellcheck disable=SC2086
     run 1 $command
     grep -q 'is in use by the program' "$work/err" || fail "$command under the lock: $(cat "$work/err")"
   done
   cmp -s "$d/draws.csv" "$work/imported.csv" || fail "a locked import changed draws.csv"
+  for command in list check "export -"; do
+    # shellcheck disable=SC2086
+    run 0 $command
+  done
+  cmp -s "$work/out" "$work/imported.csv" || fail "export under the lock is not the saved history"
 else
   fail "cannot take the lock for the test"
 fi
@@ -175,6 +181,35 @@ run 0 undo
 cmp -s "$d/draws.csv" "$work/builtin.csv" || fail "undo over a damaged history did not restore the backup"
 run 0 check
 grep -q 'draws.csv.unreadable-.*set aside' "$work/out" || fail "check does not name the file set aside: $(cat "$work/out")"
+
+# --- a folder that may not be written: the commands that only read still work --
+# As root every folder may be written, so there the tool runs as nobody.
+ro=$work/readonly
+mkdir -p "$ro"
+cp "$work/builtin.csv" "$ro/draws.csv"
+as_reader=""
+if [ "$(id -u)" -ne 0 ]; then
+  chmod 555 "$ro"
+elif command -v setpriv >/dev/null 2>&1 && id nobody >/dev/null 2>&1; then
+  chmod 755 "$ro"
+  chmod o+r "$ro/draws.csv"
+  as_reader="setpriv --reuid=nobody --regid=$(id -g nobody) --clear-groups"
+  $as_reader test -r "$ro/draws.csv" || as_reader=skip
+else
+  as_reader=skip
+fi
+if [ "$as_reader" != skip ]; then
+  for command in list "export -" check; do
+    # shellcheck disable=SC2086
+    $as_reader "$tool" --data-dir "$ro" $command >"$work/out" 2>"$work/err" ||
+      fail "$command on a read-only folder: $(cat "$work/err")"
+  done
+  grep -q "^$ro/draws.csv: 1593 draws, .*; fine$" "$work/out" || fail "check on a read-only folder: $(cat "$work/out")"
+  # shellcheck disable=SC2086
+  $as_reader "$tool" --data-dir "$ro" undo >"$work/out" 2>"$work/err" && fail "undo on a read-only folder succeeded"
+  [ -e "$ro/.lock" ] && fail "a command on a read-only folder made .lock"
+fi
+chmod 755 "$ro"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "cash5-data: all scenarios passed"

@@ -240,7 +240,7 @@ if flock -n 9; then
   run 0 "$cycle" ticket 1 2 3 4 5 --format csv
   run 0 "$cycle" stats --simulations 10
   run 1 "$cycle" backtest
-  run 1 "$cycle" list
+  run 0 "$cycle" list
 else
   fail "cannot take the lock for the test"
 fi

@@ -128,6 +128,25 @@ run 0 import --merge --dry-run --columns date=1,numbers=4-8 "$work/seven.csv"
 has "$work/out" "  1997-02-27: none -> 3,4,5,6,7"
 unchanged "the ambiguous files"
 
+# --- the file read in may be a link, a pipe or standard input -----------------
+# Only the saved history must be a regular file; each of these reads the
+# built-in draws, which the history holds after the import of builtin.csv.
+run 0 import "$work/builtin.csv"
+ln -sf "$work/builtin.csv" "$work/link.csv"
+run 0 import --dry-run "$work/link.csv"
+grep -q "holds the draws in use" "$work/out" || fail "import from a link: $(cat "$work/out" "$work/err")"
+"$tool" --data-dir "$d" import --dry-run - <"$work/builtin.csv" >"$work/out" 2>"$work/err" ||
+  fail "import - from standard input: $(cat "$work/err")"
+grep -q "holds the draws in use" "$work/out" || fail "import -: $(cat "$work/out")"
+cat "$work/builtin.csv" | "$tool" --data-dir "$d" import --dry-run /dev/stdin >"$work/out" 2>"$work/err" ||
+  fail "import /dev/stdin from a pipe: $(cat "$work/err")"
+mkfifo "$work/fifo"
+cat "$work/builtin.csv" >"$work/fifo" &
+run 0 import --dry-run "$work/fifo"
+wait
+run 1 import "$work"
+has "$work/err" "cash5-data: $work is a folder, not a file of results"
+
 # --- usage errors of the import options -------------------------------------
 for args in "import --columns date=1 x.csv" "import --columns date=1,numbers=2-4 x.csv" \
   "import --date-format ymd x.csv" "list --merge" "export --dry-run -" "check --columns date=1,numbers=2" \

@@ -275,7 +275,7 @@ if flock -n 9; then
   run 0 "$cycle" report skips --number 16 --format csv
   has "$work/out" "7,1"
   run 0 "$cycle" report patterns --png "$work/locked.png"
-  run 1 "$cycle" list
+  run 0 "$cycle" list
 else
   fail "cannot take the lock for the test"
 fi

@@ -40,7 +40,7 @@ TEST(OddEntries, EachHasADefinedOutcomeAndNothingIsLost) {
          WriteText(f.File(kDrawHistoryFile), history);
          std::filesystem::create_directory(f.File(kDrawBackupFile));
        },
-       "", "the previous file cannot be kept as draws.csv.bak", true},
+       "", "the previous version cannot be kept as draws.csv.bak: Is a directory; nothing changed", false},
       {"changes.log is a FIFO nobody reads",
        [&](const DataFolder& f) {
          WriteText(f.File(kDrawHistoryFile), history);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -218,6 +219,11 @@ class FailingFileSystem : public FileSystem {
     if (const int e = Fail("MakeFolders")) return e;
     return FileSystem::MakeFolders(path);
   }
+  FileBytes ReadFile(const std::string& path) override {
+    if (const int e = Fail("ReadFile"))
+      return FileBytes{"", std::string("cannot be read: ") + std::strerror(e), e};
+    return FileSystem::ReadFile(path);
+  }
   int CreateNew(const std::string& path, int& fd) override {
     if (const int e = Fail("CreateNew")) return e;
     return FileSystem::CreateNew(path, fd);
@@ -283,9 +289,17 @@ TEST_F(DataFolderTest, InjectedFailuresLeaveThePreviousFilesWhole) {
       {"Write", 1, ENOSPC, "No space left on device", false, false},
       {"Sync", 1, EIO, "Input/output error", false, false},
       {"Close", 1, EDQUOT, "quota", false, false},
+      // A sound draws.csv that cannot be read this time is neither replaced nor set aside.
+      {"ReadFile", 1, EIO, "Input/output error", false, false},
+      {"ReadFile", 1, EMFILE, "Too many open files", false, false},
+      {"ReadFile", 1, EINTR, "Interrupted system call", false, false},
+      {"ReadFile", 1, EACCES, "Permission denied", false, false},
+      // The backup is replaced first: when it cannot be, nothing changes.
       {"Rename", 1, EROFS, "Read-only file system", false, false},
-      {"Rename", 2, EACCES, "draws.csv.bak", true, false},
-      {"SyncFolder", 1, EIO, "may not be on disk", true, true},
+      {"Rename", 1, EACCES, "draws.csv.bak: Permission denied; nothing changed", false, false},
+      {"Rename", 2, EACCES, "draws.csv cannot be replaced", false, true},
+      {"SyncFolder", 1, EIO, "may not be on disk", false, true},
+      {"SyncFolder", 2, EIO, "may not be on disk", true, true},
       {"OpenAppend", 1, ENOSPC, "changes.log", true, true},
       {"Write", 2, ENOSPC, "changes.log", true, true},
   };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/csv_text.h"
 #include "data/draw_calendar.h"
 #include "data/draw_data.h"
 #include "data/temp_folder_fixture.h"
@@ -109,6 +110,31 @@ TEST(DrawCsv, DamagedFiles) {
 TEST(DrawCsv, ErrorMessageNamesFileLineAndReason) {
   const DrawFileContents read = ParseDrawCsv(FileWith(400, 20, Row(20, "1,2,3,4,36")), "/d/draws.csv");
   EXPECT_EQ(read.error.Message(), "/d/draws.csv, line 23: n5 \"36\" is not a number from 0 to 35");
+}
+
+TEST(DrawCsv, ReasonsQuoteTheStartOfAFieldWithControlBytesEscaped) {
+  struct Case {
+    std::string field;
+    std::string quoted;
+  };
+  const std::string forty(40, '7');
+  const Case cases[] = {
+      {"1992-1-27", "\"1992-1-27\""},
+      {forty, "\"" + forty + "\""},
+      {forty + "8", "\"" + forty + "...\" (41 bytes)"},
+      {"\x1B[31mred\r\x7F", "\"\\x1B[31mred\\x0D\\x7F\""},
+      // Cut before a UTF-8 character that would not fit whole.
+      {std::string(39, 'a') + "\xC3\xA9"
+                              "b",
+       "\"" + std::string(39, 'a') + "...\" (42 bytes)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Csv::Quoted(c.field), c.quoted);
+
+  const std::string huge =
+      std::string(kDrawFileHeader) + "\n" + std::string(10'000'000, '2') + ",1,2,3,4,5\n";
+  const DrawFileContents read = ParseDrawCsv(huge, "draws.csv");
+  EXPECT_EQ(read.error.Message(), "draws.csv, line 2: the date \"" + std::string(40, '2') +
+                                      "...\" (10000000 bytes) is not written as YYYY-MM-DD");
 }
 
 TEST(ReadRegularFile, RefusesWhatIsNotARegularFile) {

@@ -1,10 +1,12 @@
 #include "data/instance_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/temp_folder_fixture.h"
 
@@ -53,6 +55,50 @@ TEST(InstanceLock, UnavailableWithoutAUsableFolder) {
   EXPECT_NE(blocked.Error().find(temp.File("file/tesk-cash5")), std::string::npos) << blocked.Error();
 }
 
+TEST(InstanceLock, RemovingOrReplacingTheLockFileDoesNotFreeTheFolder) {
+  TempFolder temp;
+  const DataFolder folder{temp.File("tesk-cash5"), ""};
+  const InstanceLock held = InstanceLock::Acquire(folder);
+  ASSERT_EQ(held.GetState(), InstanceLock::State::kHeld) << held.Error();
+  ASSERT_TRUE(std::filesystem::remove(folder.File(kLockFile)));
+  EXPECT_EQ(InstanceLock::Acquire(folder).GetState(), InstanceLock::State::kTakenByOther);
+  WriteText(folder.File(kLockFile), "");
+  EXPECT_EQ(InstanceLock::Acquire(folder).GetState(), InstanceLock::State::kTakenByOther);
+}
+
+TEST(InstanceLock, ALockFileThatIsNoFileIsARefusal) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& lockPath)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "is a folder"},
+      {"a link to a file",
+       [](const std::string& p) {
+         WriteText(p + "-target", "");
+         std::filesystem::create_symlink(p + "-target", p);
+       },
+       "is a symbolic link"},
+      {"a dangling link", [](const std::string& p) { std::filesystem::create_symlink(p + "-none", p); },
+       "is a symbolic link"},
+      {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder temp;
+    const DataFolder folder{temp.File("tesk-cash5"), ""};
+    ASSERT_TRUE(std::filesystem::create_directory(folder.path));
+    c.make(folder.File(kLockFile));
+    const InstanceLock lock = InstanceLock::Acquire(folder);
+    EXPECT_EQ(lock.GetState(), InstanceLock::State::kRefused);
+    EXPECT_NE(lock.Error().find(folder.File(kLockFile) + " " + c.reason), std::string::npos) << lock.Error();
+    // Refusing holds nothing: the folder is free once the entry is mended.
+    std::filesystem::remove(folder.File(kLockFile));
+    EXPECT_EQ(InstanceLock::Acquire(folder).GetState(), InstanceLock::State::kHeld);
+  }
+}
+
 TEST(DataFolderFor, EnvironmentRules) {
   struct Case {
     const char* xdg;
@@ -67,6 +113,9 @@ TEST(DataFolderFor, EnvironmentRules) {
       {"/x/data", nullptr, "/x/data/tesk-cash5"},
       {nullptr, nullptr, ""},
       {"", "", ""},
+      {nullptr, "relative/home", ""},
+      {"relative/data", ".", ""},
+      {"/x/data", "relative/home", "/x/data/tesk-cash5"},
   };
   for (const Case& c : cases) {
     const DataFolder folder = DataFolderFor(c.xdg, c.home);
@@ -74,6 +123,9 @@ TEST(DataFolderFor, EnvironmentRules) {
     EXPECT_EQ(folder.Available(), folder.error.empty());
   }
   EXPECT_EQ(DataFolderFor("/x", nullptr).File("draws.csv"), "/x/tesk-cash5/draws.csv");
+  EXPECT_NE(
+      DataFolderFor(nullptr, "relative/home").error.find("HOME is not an absolute path (relative/home)"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -48,6 +48,40 @@ int VersionOf(const std::string& text) {
   return appended;
 }
 
+// The real file system, with the process killed at the start of its Nth call.
+class KillingFileSystem : public FileSystem {
+ public:
+  explicit KillingFileSystem(int killAt) : killAt_(killAt) {}
+
+  FileBytes ReadFile(const std::string& path) override { return Count(), FileSystem::ReadFile(path); }
+  int MakeFolders(const std::string& path) override { return Count(), FileSystem::MakeFolders(path); }
+  int CreateNew(const std::string& path, int& fd) override {
+    return Count(), FileSystem::CreateNew(path, fd);
+  }
+  int OpenAppend(const std::string& path, int& fd) override {
+    return Count(), FileSystem::OpenAppend(path, fd);
+  }
+  int Write(int fd, std::string_view bytes) override { return Count(), FileSystem::Write(fd, bytes); }
+  int Sync(int fd) override { return Count(), FileSystem::Sync(fd); }
+  int Close(int fd) override { return Count(), FileSystem::Close(fd); }
+  int SyncFolder(const std::string& path) override { return Count(), FileSystem::SyncFolder(path); }
+  int Link(const std::string& from, const std::string& to) override {
+    return Count(), FileSystem::Link(from, to);
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    return Count(), FileSystem::Rename(from, to);
+  }
+  int Remove(const std::string& path) override { return Count(), FileSystem::Remove(path); }
+
+ private:
+  void Count() {
+    if (++calls_ == killAt_) ::raise(SIGKILL);
+  }
+
+  int killAt_;
+  int calls_ = 0;
+};
+
 class SaveUnderFaults : public ::testing::Test {
  protected:
   TempFolder temp;
@@ -124,7 +158,8 @@ TEST_F(SaveUnderFaults, KilledAtRandomMomentsTheSavedHistoryIsAlwaysWhole) {
     if (saved > 0) {
       const int backup = VersionOf(Backup());
       ASSERT_GE(backup, 0) << "kill " << kill << ": draws.csv.bak is not whole";
-      ASSERT_LT(backup, saved) << "kill " << kill;
+      // The backup is secured before draws.csv is replaced, so for a moment both hold one version.
+      ASSERT_LE(backup, saved) << "kill " << kill;
     }
     const std::vector<std::string> entries = Entries();
     killedInsideASave += std::any_of(entries.begin(), entries.end(), [](const std::string& name) {
@@ -152,6 +187,84 @@ TEST_F(SaveUnderFaults, KilledAtRandomMomentsTheSavedHistoryIsAlwaysWhole) {
   }
   EXPECT_LE(lines, previous + 1);
   EXPECT_GE(lines, previous + 1 - kKills);
+}
+
+TEST_F(SaveUnderFaults, KilledAtEveryFileSystemCallTheReplacedVersionIsKept) {
+  ASSERT_EQ(AppendAndSave(), "");
+  ASSERT_EQ(AppendAndSave(), "");
+  for (int killAt = 1;; ++killAt) {
+    SCOPED_TRACE(killAt);
+    const int before = VersionOf(Saved());
+    const ChildResult child = InChild([&](std::string& out) {
+      KillingFileSystem killing(killAt);
+      out = AppendAndSave(killing);
+      return 0;
+    });
+    const int saved = VersionOf(Saved());
+    const int backup = VersionOf(Backup());
+    if (WIFEXITED(child.status)) {
+      EXPECT_EQ(child.output, "");
+      EXPECT_EQ(saved, before + 1);
+      EXPECT_EQ(backup, before);
+      EXPECT_GT(killAt, 10) << "the save makes fewer file-system calls than it should";
+      break;
+    }
+    ASSERT_TRUE(WIFSIGNALED(child.status) && WTERMSIG(child.status) == SIGKILL) << child.status;
+    // The version being replaced is draws.csv or, once the new one is in place, draws.csv.bak.
+    if (saved == before + 1) {
+      EXPECT_EQ(backup, before);
+    } else {
+      ASSERT_EQ(saved, before);
+      EXPECT_GE(backup, before - 1);
+      EXPECT_LE(backup, before);
+    }
+  }
+  ASSERT_EQ(AppendAndSave(), "");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"changes.log", "draws.csv", "draws.csv.bak"}));
+}
+
+TEST_F(SaveUnderFaults, BackupThatCannotBeReplacedStopsTheSaveBeforeAnythingChanges) {
+  ASSERT_EQ(AppendAndSave(), "");
+  ASSERT_EQ(AppendAndSave(), "");
+  const std::string before = Saved();
+  const std::string log = FileText(folder.File(kChangeLogFile));
+  ASSERT_TRUE(std::filesystem::remove(folder.File(kDrawBackupFile)));
+  ASSERT_TRUE(std::filesystem::create_directories(folder.File(kDrawBackupFile) + "/inside"));
+  const std::string error = AppendAndSave();
+  EXPECT_NE(error.find("The draws could not be saved in " + folder.path), std::string::npos) << error;
+  EXPECT_NE(error.find("cannot be kept as draws.csv.bak"), std::string::npos) << error;
+  EXPECT_NE(error.find("nothing changed"), std::string::npos) << error;
+  EXPECT_EQ(Saved(), before);
+  EXPECT_EQ(FileText(folder.File(kChangeLogFile)), log);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"changes.log", "draws.csv", "draws.csv.bak"}));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File(kDrawBackupFile) + "/inside"));
+}
+
+TEST_F(SaveUnderFaults, ChangeLogRecordsStayWholeAfterATornTail) {
+  ASSERT_EQ(AppendAndSave(), "");
+  // A record cut short by a kill: the next record starts a line of its own.
+  const std::string torn = FileText(folder.File(kChangeLogFile)) + "time=2024-01-01T00:00:00+0000 ind";
+  WriteText(folder.File(kChangeLogFile), torn);
+  ASSERT_EQ(AppendAndSave(), "");
+  const std::string log = FileText(folder.File(kChangeLogFile));
+  ASSERT_TRUE(log.starts_with(torn + "\ntime=")) << log;
+  ASSERT_TRUE(log.ends_with(" new=2,3,4,5,6\n")) << log;
+  // A disk that fills part way through a record: the part written is cut off
+  // again. The log is made longer than the history, so the limit falls in it.
+  std::string whole = log;
+  while (whole.size() < Saved().size() + 100) whole += log;
+  WriteText(folder.File(kChangeLogFile), whole);
+  const ChildResult child = InChild([&](std::string& out) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit fileSize{whole.size() + 10, whole.size() + 10};
+    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 2;
+    out = AppendAndSave();
+    return 0;
+  });
+  ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
+  EXPECT_NE(child.output.find("changes.log cannot be written: File too large"), std::string::npos)
+      << child.output;
+  EXPECT_EQ(FileText(folder.File(kChangeLogFile)), whole);
 }
 
 TEST_F(SaveUnderFaults, FileSizeLimitReportsTheErrorAndKeepsThePreviousFiles) {

@@ -23,6 +23,16 @@ expect_in "$WORK/start" "neither XDG_DATA_HOME nor HOME is set" "no home: start-
 expect_in "$WORK/saved" "neither XDG_DATA_HOME nor HOME is set" "no home: the save says why"
 expect_in "$WORK/saved" '"drawCount":1594,' "no home: the draw stays in memory"
 
+# A relative HOME is no home: nothing is made under the folder the run starts in.
+mkdir -p "$WORK/cwd"
+printf 'state -\n' >"$WORK/script"
+(cd "$WORK/cwd" && env -u XDG_DATA_HOME HOME=relative timeout 20 "$REPLAY" --random-seed 7 "$WORK/script" \
+  >"$WORK/out" 2>"$WORK/err")
+rc=$?
+expect_rc 0 "relative HOME"
+expect_in "$WORK/out" "HOME is not an absolute path (relative)" "relative HOME: start-up notice"
+[ -e "$WORK/cwd/relative" ] && fail "relative HOME: a data folder was made under the current folder"
+
 # The data folder is a regular file: the notice names it and the file is untouched.
 echo "not a folder" >"$WORK/file"
 printf '%s\n' "state -

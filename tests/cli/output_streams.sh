@@ -1,0 +1,81 @@
+#!/bin/sh
+# cash5-data's output and limits: standard output full or closed, a file size
+# limit and a saved history that stays as it was. Each failure is a message
+# on standard error and exit status 1, never a silent success.
+#   sh output_streams.sh CASH5_DATA SOURCE_DIR WORK_DIR
+set -u
+tool=$1
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+d=$work/data
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# expect STATUS WHAT: the last command's status and its message in $work/err.
+expect() {
+  [ "$got" -eq "$1" ] || fail "$2: exit status $got, not $1"
+  [ "$1" -eq 0 ] || grep -q "^cash5-data: " "$work/err" || fail "$2: no message: $(cat "$work/err")"
+}
+
+"$tool" --data-dir "$d" export - >"$work/builtin.csv"
+"$tool" --data-dir "$d" import "$work/builtin.csv" >/dev/null
+sed 's/^1997-02-26,.*/1997-02-26,1,2,3,4,5/' "$work/builtin.csv" >"$work/changed.csv"
+"$tool" --data-dir "$d" import "$work/changed.csv" >/dev/null || fail "setting up the history"
+cp "$d/draws.csv" "$work/saved.csv"
+cp "$d/draws.csv.bak" "$work/backup.csv"
+
+# --- a full standard output ------------------------------------------------------
+if [ -w /dev/full ]; then
+  for command in list "export -" check --help --version; do
+    # shellcheck disable=SC2086
+    "$tool" --data-dir "$d" $command >/dev/full 2>"$work/err"
+    got=$?
+    expect 1 "$command into /dev/full"
+    grep -q "standard output cannot be written" "$work/err" || fail "$command into /dev/full: $(cat "$work/err")"
+  done
+fi
+
+# --- a closed standard output: no file of the tool takes its descriptor ----------
+for command in list "export -" check undo; do
+  # shellcheck disable=SC2086
+  "$tool" --data-dir "$d" $command >&- 2>"$work/err"
+  got=$?
+  expect 1 "$command with standard output closed"
+  [ -s "$d/.lock" ] && fail "$command with standard output closed wrote into .lock"
+  cmp -s "$d/draws.csv" "$work/saved.csv" || fail "$command with standard output closed: draws.csv changed"
+done
+"$tool" --data-dir "$d" import - <&- >"$work/out" 2>"$work/err"
+got=$?
+expect 1 "import - with standard input closed"
+
+# --- a file size limit: EFBIG, not SIGXFSZ ------------------------------------------
+(
+  ulimit -f 4
+  "$tool" --data-dir "$d" export "$work/export.csv" 2>"$work/err"
+)
+got=$?
+expect 1 "export under a file size limit"
+grep -q "File too large" "$work/err" || fail "export under a file size limit: $(cat "$work/err")"
+(
+  ulimit -f 4
+  "$tool" --data-dir "$d" export - >"$work/export.csv" 2>"$work/err"
+)
+got=$?
+expect 1 "export - under a file size limit"
+(
+  ulimit -f 4
+  "$tool" --data-dir "$d" import "$work/builtin.csv" >"$work/out" 2>"$work/err"
+)
+got=$?
+expect 1 "import under a file size limit"
+grep -q "File too large" "$work/err" || fail "import under a file size limit: $(cat "$work/err")"
+cmp -s "$d/draws.csv" "$work/saved.csv" || fail "import under a file size limit changed draws.csv"
+cmp -s "$d/draws.csv.bak" "$work/backup.csv" || fail "import under a file size limit changed draws.csv.bak"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "cash5-data output streams: all scenarios passed"

@@ -16,13 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/analysis_command.h"
-#include "app/backtest_command.h"
-#include "app/history_export.h"
-#include "app/import_command.h"
-#include "app/report_command.h"
-#include "app/stats_command.h"
-#include "app/ticket_command.h"
 #include "base/command_line.h"
 #include "base/standard_streams.h"
 #include "data/data_folder.h"
@@ -31,6 +24,13 @@
 #include "data/draw_file.h"
 #include "data/history_diff.h"
 #include "data/instance_lock.h"
+#include "data_tool/analysis_command.h"
+#include "data_tool/backtest_command.h"
+#include "data_tool/history_export.h"
+#include "data_tool/import_command.h"
+#include "data_tool/report_command.h"
+#include "data_tool/stats_command.h"
+#include "data_tool/ticket_command.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/report_request.h"
-#include "app/report_table.h"
+#include "data_tool/report_request.h"
+#include "data_tool/report_table.h"
 
 class DrawStore;
 class JsonWriter;

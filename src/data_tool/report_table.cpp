@@ -1,4 +1,4 @@
-#include "app/report_table.h"
+#include "data_tool/report_table.h"
 
 #include <algorithm>
 #include <charconv>

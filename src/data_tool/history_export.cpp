@@ -1,4 +1,4 @@
-#include "app/history_export.h"
+#include "data_tool/history_export.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "app/backtest_command.h"
+#include "data_tool/backtest_command.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,12 +9,12 @@
 
 #include "analysis/backtest.h"
 #include "analysis/match_odds.h"
-#include "app/analysis_command.h"
-#include "app/report_table.h"
 #include "base/command_line.h"
 #include "base/json_writer.h"
 #include "data/draw_calendar.h"
 #include "data/draw_store.h"
+#include "data_tool/analysis_command.h"
+#include "data_tool/report_table.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/report_picture.h"
+#include "data_tool/report_picture.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "app/analysis_report.h"
+#include "data_tool/analysis_report.h"
 
 #include <span>
 

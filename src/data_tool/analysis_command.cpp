@@ -1,4 +1,4 @@
-#include "app/analysis_command.h"
+#include "data_tool/analysis_command.h"
 
 #include <algorithm>
 #include <array>

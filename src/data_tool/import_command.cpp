@@ -1,4 +1,4 @@
-#include "app/import_command.h"
+#include "data_tool/import_command.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "app/ticket_command.h"
+#include "data_tool/ticket_command.h"
 
 #include <algorithm>
 #include <string>
@@ -6,11 +6,11 @@
 
 #include "analysis/match_odds.h"
 #include "analysis/ticket_check.h"
-#include "app/analysis_command.h"
-#include "app/report_table.h"
 #include "base/command_line.h"
 #include "base/json_writer.h"
 #include "data/draw_calendar.h"
+#include "data_tool/analysis_command.h"
+#include "data_tool/report_table.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/report_request.h"
 #include "data/draw_data.h"
+#include "data_tool/report_request.h"
 
 class CommandLineArguments;
 struct DataFolder;

@@ -1,4 +1,4 @@
-#include "app/report_command.h"
+#include "data_tool/report_command.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/analysis_report.h"
-#include "app/report_picture.h"
-#include "app/report_request.h"
 #include "base/command_line.h"
 #include "base/json_writer.h"
 #include "data/data_folder.h"
 #include "data/draw_calendar.h"
 #include "data/draw_data.h"
+#include "data_tool/analysis_report.h"
+#include "data_tool/report_picture.h"
+#include "data_tool/report_request.h"
 #include "platform/gfx/png.h"
 
 namespace {

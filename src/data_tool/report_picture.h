@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "app/report_request.h"
 #include "data/draw_numbers.h"
+#include "data_tool/report_request.h"
 #include "platform/gfx/bitmap.h"
 
 // The client area of the analysis's window in the report's state, pixel for

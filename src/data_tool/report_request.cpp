@@ -1,4 +1,4 @@
-#include "app/report_request.h"
+#include "data_tool/report_request.h"
 
 #include <array>
 #include <cstdio>

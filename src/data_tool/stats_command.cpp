@@ -1,4 +1,4 @@
-#include "app/stats_command.h"
+#include "data_tool/stats_command.h"
 
 #include <array>
 #include <cstdio>
@@ -6,12 +6,12 @@
 
 #include "analysis/frequency_fairness.h"
 #include "analysis/skip_fairness.h"
-#include "app/analysis_command.h"
-#include "app/report_table.h"
 #include "base/command_line.h"
 #include "base/json_writer.h"
 #include "data/draw_calendar.h"
 #include "data/draw_store.h"
+#include "data_tool/analysis_command.h"
+#include "data_tool/report_table.h"
 
 namespace {
 

@@ -4,20 +4,7 @@
 #include <cstdint>
 
 #include "data/draw_calendar.h"
-
-namespace {
-
-std::string NumbersText(const DrawNumbers& numbers) {
-  if (numbers == kMissingDraw) return "missing";
-  std::string text;
-  for (std::uint8_t n : numbers) {
-    if (!text.empty()) text += ',';
-    text += std::to_string(n);
-  }
-  return text;
-}
-
-}  // namespace
+#include "data/draw_numbers.h"
 
 std::vector<HistoryDifference> DiffHistories(std::span<const DrawNumbers> before,
                                              std::span<const DrawNumbers> after) {
@@ -43,8 +30,8 @@ std::string DifferenceText(const HistoryDifference& difference) {
   const bool added = difference.kind == HistoryDifference::Kind::kAdded;
   const bool removed = difference.kind == HistoryDifference::Kind::kRemoved;
   return "draw " + std::to_string(difference.index + 1) + ", " + std::string(day) + " " + DrawDateIso(index) +
-         ": " + (added ? "none" : NumbersText(difference.before)) + " -> " +
-         (removed ? "none" : NumbersText(difference.after));
+         ": " + (added ? "none" : DrawNumbersText(difference.before)) + " -> " +
+         (removed ? "none" : DrawNumbersText(difference.after));
 }
 
 std::vector<DrawChange> LogChanges(std::span<const HistoryDifference> differences) {

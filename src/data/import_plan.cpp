@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "data/draw_calendar.h"
+#include "data/draw_numbers.h"
 #include "data/draw_store.h"
-#include "data/results_numbers.h"
 
 ImportPlan PlanImport(std::span<const DrawNumbers> current, std::span<const ImportedDraw> draws,
                       ImportMode mode) {

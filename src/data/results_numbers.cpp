@@ -70,13 +70,3 @@ DrawNumbersReading ReadDrawNumbers(std::span<const std::string_view> parts,
   }
   return reading;
 }
-
-std::string DrawNumbersText(const DrawNumbers& numbers) {
-  if (numbers == kMissingDraw) return "missing";
-  std::string text;
-  for (std::uint8_t n : numbers) {
-    if (!text.empty()) text += ',';
-    text += std::to_string(n);
-  }
-  return text;
-}

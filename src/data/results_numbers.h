@@ -32,6 +32,3 @@ struct DrawNumbersReading {
 // reason ("n1".."n5"); with one label, it names the field holding all five.
 [[nodiscard]] DrawNumbersReading ReadDrawNumbers(std::span<const std::string_view> parts,
                                                  std::span<const std::string> labels);
-
-// "2,3,5,9,28", or "missing" for kMissingDraw.
-[[nodiscard]] std::string DrawNumbersText(const DrawNumbers& numbers);

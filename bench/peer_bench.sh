@@ -31,7 +31,7 @@ for file in "$peers/freq_gnuplot.sh" "$peers/gen_draws.py"; do
   [ -f "$file" ] || { echo "peer_bench: no $file (set PEERS)" >&2; exit 2; }
 done
 for tool in gnuplot python3; do
-  command -v "$tool" >/dev/null || { echo "peer_bench: $tool is missing (scripts/install-deps)" >&2; exit 2; }
+  command -v "$tool" >/dev/null || { echo "peer_bench: $tool is missing (scripts/install-deps bench)" >&2; exit 2; }
 done
 
 work=$(mktemp -d)

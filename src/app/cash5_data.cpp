@@ -52,7 +52,7 @@ constexpr CommandLineOption kOptions[] = {
     {"--png", "FILE", "with report: also write the window's picture of the analysis to FILE"},
     {"--merge", "", "with import: lay the file's draws over the current history\n(instead of replacing it)"},
     {"--dry-run", "", "with import: print what would change, change nothing"},
-    {"--columns", "SPEC",
+    {"--columns", "FIELDS",
      "with import: the fields of the date and the numbers, counted from 1:\n"
      "date=1,numbers=2-6 (five fields) or date=1,numbers=2 (one field)"},
     {"--date-format", "ORDER", "with import: read slashed dates as mdy (M/D/YYYY) or dmy (D/M/YYYY)"},

@@ -5,7 +5,7 @@
 #include "base/command_line.h"
 #include "data/data_folder.h"
 
-// cash5-data import FILE [--merge] [--dry-run] [--columns SPEC] [--date-format mdy|dmy]:
+// cash5-data import FILE [--merge] [--dry-run] [--columns FIELDS] [--date-format mdy|dmy]:
 // reads a results file, prints what it changes and saves the new history
 // with the same safe save, backup, change log and lock as the program.
 

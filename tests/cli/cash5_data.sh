@@ -2,32 +2,7 @@
 # cash5-data through the real binary: usage, list, export, import (good and
 # bad files), check, undo and the lock shared with the program.
 #   sh cash5_data.sh CASH5_DATA SOURCE_DIR WORK_DIR
-set -u
-tool=$1
-work=$3
-rm -rf "$work"
-mkdir -p "$work"
-d=$work/data
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# run STATUS ARGS...: runs the tool on the data folder, keeps its output in
-# $work/out and $work/err, and checks the exit status.
-run() {
-  want=$1
-  shift
-  "$tool" --data-dir "$d" "$@" >"$work/out" 2>"$work/err"
-  got=$?
-  [ "$got" -eq "$want" ] || fail "cash5-data $* exited $got, not $want: $(cat "$work/err")"
-}
-
-has() {  # has FILE PATTERN: a whole line of FILE matches the fixed string
-  grep -qxF -- "$2" "$1" || fail "no line '$2' in $(basename "$1"): $(head -5 "$1")"
-}
+. "$2/tests/cli/common.inc"
 
 lines() {  # lines FILE N
   n=$(sed -n '$=' "$1")
@@ -211,5 +186,4 @@ if [ "$as_reader" != skip ]; then
 fi
 chmod 755 "$ro"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "cash5-data: all scenarios passed"
+finish "cash5-data"

@@ -5,33 +5,7 @@
 # the backtest against a replay of this script's own, the usage errors, and
 # the commands beside a running program.
 #   sh fairness.sh CASH5_DATA SOURCE_DIR WORK_DIR
-set -u
-tool=$1
-src=$2
-work=$3
-rm -rf "$work"
-mkdir -p "$work"
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# run STATUS DIR ARGS...: runs the tool on the data folder DIR, keeps its
-# output in $work/out and $work/err, and checks the exit status.
-run() {
-  want=$1
-  dir=$2
-  shift 2
-  "$tool" --data-dir "$dir" "$@" >"$work/out" 2>"$work/err"
-  got=$?
-  [ "$got" -eq "$want" ] || fail "cash5-data $* exited $got, not $want: $(cat "$work/err")"
-}
-
-has() {  # has FILE LINE: a whole line of FILE is LINE
-  grep -qxF -- "$2" "$1" || fail "no line '$2' in $(basename "$1"): $(head -5 "$1")"
-}
+. "$2/tests/cli/common.inc"
 
 starts() {  # starts FILE TEXT: a line of FILE begins with TEXT
   grep -q "^$2" "$1" || fail "no line beginning '$2' in $(basename "$1"): $(head -5 "$1")"
@@ -61,7 +35,7 @@ fair() {
     printf "%.17g", n * c[k + 1] / 324632 }'
 }
 
-run 0 "$cycle" ticket 5 4 3 2 1 --format csv
+run_in 0 "$cycle" ticket 5 4 3 2 1 --format csv
 [ "$(wc -l <"$work/out")" -eq 7 ] || fail "ticket CSV is not a header and six rows: $(cat "$work/out")"
 has "$work/out" "matches,draws,expected"
 # 311 draws played: 45 with all five, the rest with none.
@@ -71,39 +45,39 @@ for k in 0 1 2 3 4 5; do
   [ "${line%,*}" = "$k,$want" ] || fail "ticket 1..5, $k matches: $line"
   near "${line##*,}" "$(fair 311 $k)" "expected draws with $k matches"
 done
-run 0 "$cycle" ticket 1 6 11 16 21 --since 1992-02-03 --until 1992-02-08 --format csv
+run_in 0 "$cycle" ticket 1 6 11 16 21 --since 1992-02-03 --until 1992-02-08 --format csv
 # Draws 6..11 are k 6, 0, 1, 2, 3, 4: one match each but the first.
 starts "$work/out" "0,1,"
 starts "$work/out" "1,5,"
-run 0 "$cycle" ticket 1 2 3 4 5
+run_in 0 "$cycle" ticket 1 2 3 4 5
 says "$work/out" "311 played, 1 missing"
 says "$work/out" "  1992-01-27  5 matches  (drawn 1 2 3 4 5)"
-run 0 "$cycle" ticket 1 2 3 4 5 --format json
+run_in 0 "$cycle" ticket 1 2 3 4 5 --format json
 grep -q '^{"command":"ticket","ticket":\[1,2,3,4,5\],"firstDate":"1992-01-27","lastDate":"1993-01-23","draws":312,"played":311,"missing":1,' \
   "$work/out" || fail "ticket JSON: $(head -c 200 "$work/out")"
 says "$work/out" '"bigWins":[{"date":"1992-01-27","matches":5,"numbers":[1,2,3,4,5]},'
-run 0 "$cycle" ticket 1 6 11 16 21
+run_in 0 "$cycle" ticket 1 6 11 16 21
 says "$work/out" "No draw matched 4 or 5 of the numbers."
 
 for args in "ticket 1 2 3 4" "ticket 1 2 3 4 36" "ticket 1 2 3 4 0" "ticket 1 2 3 3 5" "ticket 1 2 x 4 5" \
   "ticket 1 2 3 4 5 6" "ticket 1 2 3 4 5 --seed 3" "ticket 1 2 3 4 5 --number 3" \
   "ticket 1 2 3 4 5 --since 1992-03-02 --until 1992-02-01" "ticket 1 2 3 4 5 --since 1992-2-3"; do
   # shellcheck disable=SC2086
-  run 2 "$cycle" $args
+  run_in 2 "$cycle" $args
   grep -q "^Try 'cash5-data --help'" "$work/err" || fail "'$args' gives no usage hint"
 done
-run 2 "$cycle" ticket 1 2 3 3 5
+run_in 2 "$cycle" ticket 1 2 3 3 5
 says "$work/err" "3 is given twice"
-run 2 "$cycle" ticket 1 2 3 4 36
+run_in 2 "$cycle" ticket 1 2 3 4 36
 says "$work/err" "'36' is not a number 1..35"
-run 1 "$cycle" ticket 1 2 3 4 5 --since 1992-02-02
+run_in 1 "$cycle" ticket 1 2 3 4 5 --since 1992-02-02
 says "$work/err" "1992-02-02 is not a draw of the history; the history's draws run Monday to Saturday from 1992-01-27 to 1993-01-23"
 
 # --- stats: the frequency test against a computation of our own ---------------
 # (export takes the lock, and so makes the folder the read-only commands must not.)
-run 0 "$work/exporter" export -
+run_in 0 "$work/exporter" export -
 grep -v '^#' "$work/out" | tail -n +2 >"$work/draws"
-run 0 "$builtin" stats --format csv --simulations 200
+run_in 0 "$builtin" stats --format csv --simulations 200
 has "$work/out" "test,statistic,scaled,df,p"
 [ "$(wc -l <"$work/out")" -eq 3 ] || fail "stats CSV is not a header and two rows"
 freq=$(grep '^frequency,' "$work/out")
@@ -123,42 +97,42 @@ skips=$(grep '^skips,' "$work/out")
 [ "$(echo "$skips" | cut -d, -f2)" = "$(echo "$skips" | cut -d, -f3)" ] || fail "skips scaled is not the statistic: $skips"
 
 # The skip p-value: (1 + k) / (1 + simulations), the same for the same seed.
-run 0 "$builtin" stats --format csv --simulations 200 --seed 5
+run_in 0 "$builtin" stats --format csv --simulations 200 --seed 5
 cp "$work/out" "$work/seed5"
-run 0 "$builtin" stats --format csv --simulations 200 --seed 5
+run_in 0 "$builtin" stats --format csv --simulations 200 --seed 5
 cmp -s "$work/out" "$work/seed5" || fail "the same seed gave other figures"
 awk -F, '$1 == "skips" { k = $5 * 201; if (k - int(k + 0.5) > 1e-6 || int(k + 0.5) - k > 1e-6) exit 1 }' \
   "$work/seed5" || fail "skips p is not a count out of 201: $(cat "$work/seed5")"
 
-run 0 "$builtin" stats --period 6weeks --format json --simulations 50 --seed 9
+run_in 0 "$builtin" stats --period 6weeks --format json --simulations 50 --seed 9
 grep -q '^{"command":"stats","period":"6weeks","firstDate":"1997-01-16","lastDate":"1997-02-26","draws":36,"missing":0,"seed":9,"simulations":50,' \
   "$work/out" || fail "stats JSON: $(head -c 200 "$work/out")"
-run 0 "$builtin" stats --since 1996-01-02 --until 1996-12-31 --simulations 50
+run_in 0 "$builtin" stats --since 1996-01-02 --until 1996-12-31 --simulations 50
 says "$work/out" "Fairness of the draws 1996-01-02 to 1996-12-31 (313 draws)"
 
 # The cycle is as even as draws can be, but every number skips exactly six draws.
-run 0 "$cycle" stats --simulations 100
+run_in 0 "$cycle" stats --simulations 100
 says "$work/out" "At the 5 % level: no sign that the draws are unfair (p = "
 says "$work/out" "At the 5 % level: the skips are unlikely for a fair draw (p = 0.0099)"
 # Number 7 in every draw: the counts give it away.
 mkdir -p "$work/rigged"
 awk -F, 'NR <= 2 || $2 == 0 { print; next }
   { s = 0; for (i = 2; i <= 6; i++) s += $i == 7; if (!s) $6 = 7; print }' OFS=, "$cycle/draws.csv" >"$work/rigged/draws.csv"
-run 0 "$work/rigged" stats --simulations 100
+run_in 0 "$work/rigged" stats --simulations 100
 says "$work/out" "the counts are unlikely for a fair draw (p < 0.0001)"
 
 for args in "stats --period year --since 1996-01-02" "stats --period decade" "stats --simulations 0" \
   "stats --seed -1" "stats --seed 9007199254740992" "stats --window 3" "stats extra" "stats --format xml"; do
   # shellcheck disable=SC2086
-  run 2 "$builtin" $args
+  run_in 2 "$builtin" $args
 done
 mkdir -p "$work/allmissing"
 cp "$src/tests/analysis/fixtures/all_missing.csv" "$work/allmissing/draws.csv"
-run 1 "$work/allmissing" stats --period 3weeks
+run_in 1 "$work/allmissing" stats --period 3weeks
 says "$work/err" "is missing; there is nothing to test"
 
 # --- backtest: against a replay of our own --------------------------------------
-run 0 "$builtin" backtest --format csv
+run_in 0 "$builtin" backtest --format csv
 has "$work/out" "strategy,draws,m0,m1,m2,m3,m4,m5,mean,low,high"
 cut -d, -f1 "$work/out" | tr '\n' ' ' | grep -qx "strategy hot cold overdue random " || fail "backtest rows: $(cat "$work/out")"
 cp "$work/out" "$work/all"
@@ -197,54 +171,53 @@ cmp -s "$work/counted" "$work/replayed" || fail "backtest differs from the repla
 awk -F, 'NR > 1 { t = 0; m = 0; for (k = 0; k <= 5; k++) { t += $(k + 3); m += k * $(k + 3) }
   if (t != $2 || (m / t - $9) ^ 2 > 1e-20 || !($10 < $9 && $9 < $11)) { print; exit 1 } }' "$work/all" ||
   fail "backtest row does not add up: $(cat "$work/all")"
-run 0 "$builtin" backtest --strategy cold --format csv
+run_in 0 "$builtin" backtest --strategy cold --format csv
 sed -n 3p "$work/all" | cmp -s - "$(sed -n 2p "$work/out" >"$work/cold"; echo "$work/cold")" ||
   fail "cold alone differs from cold in all"
-run 0 "$builtin" backtest --strategy random --seed 3 --format csv
+run_in 0 "$builtin" backtest --strategy random --seed 3 --format csv
 cp "$work/out" "$work/random3"
-run 0 "$builtin" backtest --strategy random --seed 3 --format csv
+run_in 0 "$builtin" backtest --strategy random --seed 3 --format csv
 cmp -s "$work/out" "$work/random3" || fail "the same seed gave other random picks"
 
-run 0 "$builtin" backtest --window 400 --since 1994-01-03 --format json
+run_in 0 "$builtin" backtest --window 400 --since 1994-01-03 --format json
 grep -q '^{"command":"backtest","firstDate":"1994-01-03","lastDate":"1997-02-26","draws":987,"window":400,"overdueDraws":312,"seed":19920127,"fairMean":0.7142857142857143,"strategies":\[{"strategy":"hot",' \
   "$work/out" || fail "backtest JSON: $(head -c 250 "$work/out")"
 # Number 7 in every draw of the built-in history: the hot picks hold it, the cold ones never.
 mkdir -p "$work/rigged7"
 { echo "date,n1,n2,n3,n4,n5"; awk -F, -v OFS=, '$2 != 0 { s = 0; for (i = 2; i <= 6; i++) s += $i == 7; if (!s) $6 = 7 }
   { print }' "$work/draws"; } >"$work/rigged7/draws.csv"
-run 0 "$work/rigged7" backtest
+run_in 0 "$work/rigged7" backtest
 says "$work/out" "The 95 % interval of hot lies above the fair mean 0.714:"
 says "$work/out" "The 95 % interval of cold lies below the fair mean 0.714:"
-run 0 "$builtin" backtest --strategy hot
+run_in 0 "$builtin" backtest --strategy hot
 says "$work/out" "Backtest on the draws 1993-01-25 to 1997-02-26 (1281 draws)"
 says "$work/out" "fair mean 0.714"
 
 for args in "backtest --strategy lucky" "backtest --window 0" "backtest --since 1992-06-01" \
   "backtest --window 500 --since 1993-01-25" "backtest --until 1996-01-02" "backtest --simulations 5"; do
   # shellcheck disable=SC2086
-  run 2 "$builtin" $args
+  run_in 2 "$builtin" $args
 done
-run 2 "$builtin" backtest --since 1992-06-01
+run_in 2 "$builtin" backtest --since 1992-06-01
 says "$work/err" "the first draw to play is 1993-01-25"
-run 1 "$cycle" backtest
+run_in 1 "$cycle" backtest
 says "$work/err" "leaves no draw to play"
-run 2 "$builtin" list --seed 3
+run_in 2 "$builtin" list --seed 3
 says "$work/err" "option --seed belongs to the stats and backtest commands"
-run 2 "$builtin" report frequency --since 1996-01-02
+run_in 2 "$builtin" report frequency --since 1996-01-02
 says "$work/err" "option --since belongs to the ticket, stats and backtest commands"
 [ -d "$builtin" ] && fail "a read-only command made the data folder"
 
 # --- beside the running program: the lock does not keep them out ---------------
 exec 9>"$cycle/.lock"
 if flock -n 9; then
-  run 0 "$cycle" ticket 1 2 3 4 5 --format csv
-  run 0 "$cycle" stats --simulations 10
-  run 1 "$cycle" backtest
-  run 0 "$cycle" list
+  run_in 0 "$cycle" ticket 1 2 3 4 5 --format csv
+  run_in 0 "$cycle" stats --simulations 10
+  run_in 1 "$cycle" backtest
+  run_in 0 "$cycle" list
 else
   fail "cannot take the lock for the test"
 fi
 exec 9>&-
 
-[ "$failures" -eq 0 ] || exit 1
-echo "cash5-data ticket, stats and backtest: all scenarios passed"
+finish "cash5-data ticket, stats and backtest"

@@ -3,30 +3,7 @@
 # newest first, a bonus column), --dry-run, --merge, undo after an import,
 # a file with bad lines and the usage errors of the import options.
 #   sh import.sh CASH5_DATA SOURCE_DIR WORK_DIR
-set -u
-tool=$1
-work=$3
-rm -rf "$work"
-mkdir -p "$work"
-d=$work/data
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-run() {  # run STATUS ARGS...: output in $work/out and $work/err
-  want=$1
-  shift
-  "$tool" --data-dir "$d" "$@" >"$work/out" 2>"$work/err"
-  got=$?
-  [ "$got" -eq "$want" ] || fail "cash5-data $* exited $got, not $want: $(cat "$work/err")"
-}
-
-has() {  # has FILE LINE: a whole line of FILE is the fixed string
-  grep -qxF -- "$2" "$1" || fail "no line '$2' in $(basename "$1"): $(head -12 "$1")"
-}
+. "$2/tests/cli/common.inc"
 
 unchanged() {  # unchanged WHAT: the data folder is as it was before WHAT
   ls -l "$d" >"$work/folder-now"
@@ -142,7 +119,10 @@ cat "$work/builtin.csv" | "$tool" --data-dir "$d" import --dry-run /dev/stdin >"
   fail "import /dev/stdin from a pipe: $(cat "$work/err")"
 mkfifo "$work/fifo"
 cat "$work/builtin.csv" >"$work/fifo" &
+writer=$!
 run 0 import --dry-run "$work/fifo"
+# A tool that never opened the pipe leaves its writer waiting: end it.
+kill "$writer" 2>/dev/null
 wait
 run 1 import "$work"
 has "$work/err" "cash5-data: $work is a folder, not a file of results"
@@ -158,5 +138,4 @@ for args in "import --columns date=1 x.csv" "import --columns date=1,numbers=2-4
   grep -q "^Try 'cash5-data --help'" "$work/err" || fail "'cash5-data $args' gives no usage hint"
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "cash5-data import: all scenarios passed"
+finish "cash5-data import"

@@ -5,18 +5,7 @@
 # saved history is whole, and the version being replaced is draws.csv or
 # draws.csv.bak.
 #   sh kill_steps.sh CASH5_DATA SOURCE_DIR WORK_DIR
-set -u
-tool=$1
-work=$3
-rm -rf "$work"
-mkdir -p "$work"
-d=$work/data
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+. "$2/tests/cli/common.inc"
 
 same() { cmp -s "$1" "$2"; }
 
@@ -96,5 +85,4 @@ while [ $i -lt 60 ]; do
   i=$((i + 1))
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "cash5-data kill steps: all scenarios passed"
+finish "cash5-data kill steps"

@@ -3,18 +3,7 @@
 # limit and a saved history that stays as it was. Each failure is a message
 # on standard error and exit status 1, never a silent success.
 #   sh output_streams.sh CASH5_DATA SOURCE_DIR WORK_DIR
-set -u
-tool=$1
-work=$3
-rm -rf "$work"
-mkdir -p "$work"
-d=$work/data
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+. "$2/tests/cli/common.inc"
 
 # expect STATUS WHAT: the last command's status and its message in $work/err.
 expect() {
@@ -77,5 +66,4 @@ grep -q "File too large" "$work/err" || fail "import under a file size limit: $(
 cmp -s "$d/draws.csv" "$work/saved.csv" || fail "import under a file size limit changed draws.csv"
 cmp -s "$d/draws.csv.bak" "$work/backup.csv" || fail "import under a file size limit changed draws.csv.bak"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "cash5-data output streams: all scenarios passed"
+finish "cash5-data output streams"

@@ -5,34 +5,8 @@
 # period, --png against cash5-replay's snapshot of the same window, the usage
 # errors, and a report beside a running program.
 #   sh report.sh CASH5_DATA SOURCE_DIR WORK_DIR
-set -u
-tool=$1
-src=$2
-work=$3
+. "$2/tests/cli/common.inc"
 replay=$(dirname "$tool")/cash5-replay
-rm -rf "$work"
-mkdir -p "$work"
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# run STATUS DIR ARGS...: runs the tool on the data folder DIR, keeps its
-# output in $work/out and $work/err, and checks the exit status.
-run() {
-  want=$1
-  dir=$2
-  shift 2
-  "$tool" --data-dir "$dir" "$@" >"$work/out" 2>"$work/err"
-  got=$?
-  [ "$got" -eq "$want" ] || fail "cash5-data $* exited $got, not $want: $(cat "$work/err")"
-}
-
-has() {  # has FILE LINE: a whole line of FILE is LINE
-  grep -qxF -- "$2" "$1" || fail "no line '$2' in $(basename "$1"): $(head -5 "$1")"
-}
 
 same() {  # same FILE EXPECTED-FILE WHAT
   cmp -s "$1" "$2" || fail "$3: $(diff "$2" "$1" | head -6)"
@@ -54,47 +28,47 @@ rows() {
 }
 
 # --- frequency --------------------------------------------------------------
-run 0 "$cycle" report frequency --format csv
+run_in 0 "$cycle" report frequency --format csv
 has "$work/out" "number,count,barHeight"
 cut -d, -f1,2 "$work/out" >"$work/counts"
 rows "$work/counts" 1 15 45
 rows "$work/counts" 16 35 44
-run 0 "$cycle" report frequency --period 3weeks --format csv
+run_in 0 "$cycle" report frequency --period 3weeks --format csv
 cut -d, -f1,2 "$work/out" >"$work/counts"
 rows "$work/counts" 1 15 3
 rows "$work/counts" 16 35 2
-run 0 "$cycle" report frequency --period 6weeks --format csv  # every count 5: every bar a stub
+run_in 0 "$cycle" report frequency --period 6weeks --format csv  # every count 5: every bar a stub
 cut -d, -f1,2 "$work/out" >"$work/counts"
 rows "$work/counts" 1 35 5
-run 0 "$cycle" report frequency --period 6weeks
+run_in 0 "$cycle" report frequency --period 6weeks
 has "$work/out" "Frequency Analyzer - Past 6 Weeks - 36 Draws"
 has "$work/out" "draws 1992-12-14 to 1993-01-23 (36 draws)"
 has "$work/out" "lowest: 5"
 has "$work/out" "number  count  barHeight"
-run 0 "$cycle" report frequency --format json
+run_in 0 "$cycle" report frequency --format json
 grep -q '^{"name":"frequency","period":"year","number":null,"date":null,"firstDate":"1992-01-27","lastDate":"1993-01-23","result":{"count":\[45,45,45,45,45,45,45,45,45,45,45,45,45,45,45,44,' "$work/out" ||
   fail "frequency JSON: $(head -c 300 "$work/out")"
 
 # --- conjunction: the other numbers of the tested number's group ------------
-run 0 "$cycle" report conjunction --number 1 --format csv
+run_in 0 "$cycle" report conjunction --number 1 --format csv
 has "$work/out" "1,0,0"
 cut -d, -f1,2 "$work/out" >"$work/counts"
 rows "$work/counts" 2 5 45
 rows "$work/counts" 6 35 0
-run 0 "$cycle" report conjunction --number 18 --period 3weeks --format csv
+run_in 0 "$cycle" report conjunction --number 18 --period 3weeks --format csv
 cut -d, -f1,2 "$work/out" >"$work/counts"
 rows "$work/counts" 1 15 0
 rows "$work/counts" 18 18 0
 rows "$work/counts" 19 20 2
 rows "$work/counts" 21 35 0
-run 0 "$cycle" report conjunction --number 18 --period 3weeks
+run_in 0 "$cycle" report conjunction --number 18 --period 3weeks
 has "$work/out" "timesDrawn: 2"
-run 0 "$cycle" report conjunction --number 18 --period 3weeks --format json
+run_in 0 "$cycle" report conjunction --number 18 --period 3weeks --format json
 grep -q '"period":"3weeks","number":18,.*"result":{"timesDrawn":2,"count":\[0,' "$work/out" || fail "conjunction JSON: $(head -c 300 "$work/out")"
 
 # --- skips: number 1 every 7th draw from the first ---------------------------
 skips() {  # skips PERIOD NUMBER EXPECTED ("s=count ..." for the non-zero entries)
-  run 0 "$cycle" report skips --period "$1" --number "$2" --format csv
+  run_in 0 "$cycle" report skips --period "$1" --number "$2" --format csv
   got=$(awk -F, 'NR > 1 && $2 != 0 { printf "%s%s=%s", sep, $1, $2; sep = " " }' "$work/out")
   [ "$got" = "$3" ] || fail "skips $1 of $2: '$got', not '$3'"
 }
@@ -102,13 +76,13 @@ skips year 1 "0=1 3=1 6=44"
 skips 3weeks 1 "3=1 6=3"
 skips all 1 "3=1 6=44"  # the first draw has no skip before it in the window
 skips year 16 "3=1 6=43 7=1"
-run 0 "$cycle" report skips --format csv
+run_in 0 "$cycle" report skips --format csv
 has "$work/out" "skips,count"
 has "$work/out" "99,0"
 [ "$(sed -n '$=' "$work/out")" -eq 101 ] || fail "skips CSV has not 100 rows"
 
 # --- regression: the drawn/not drawn series of number 1 ----------------------
-run 0 "$cycle" report regression --format csv
+run_in 0 "$cycle" report regression --format csv
 has "$work/out" "period,draws,frequency,slope,intercept,hasCorrelation,correlation,lineStart,lineEnd"
 awk -F, 'NR == FNR { if (FNR > 2) hit[FNR - 2] = ($2 == 1 || $3 == 1 || $4 == 1 || $5 == 1 || $6 == 1); next }
   FNR > 1 {
@@ -123,7 +97,7 @@ grep -q '^year,312,0.14423076923076922,' "$work/out" || fail "regression year: $
 grep -q '^3weeks,18,0.16666666666666666,' "$work/out" || fail "regression 3weeks: $(tail -1 "$work/out")"
 
 # --- overdue: the five weighted slices ----------------------------------------
-run 0 "$cycle" report overdue --format csv
+run_in 0 "$cycle" report overdue --format csv
 has "$work/out" "number,score,barHeight"
 awk -F, 'NR == FNR { if (FNR > 2) { p = FNR - 2; for (f = 2; f <= 6; f++) drawn[p, $f]++ } next }
   FNR == 1 {
@@ -145,20 +119,20 @@ awk -F, 'NR == FNR { if (FNR > 2) { p = FNR - 2; for (f = 2; f <= 6; f++) drawn[
 [ -s "$work/bad" ] && fail "overdue: $(head -3 "$work/bad")"
 
 # --- frequency chart: from the first draw through the date --------------------
-run 0 "$cycle" report frequency-chart --format csv  # the latest draw by default
+run_in 0 "$cycle" report frequency-chart --format csv  # the latest draw by default
 cut -d, -f1,2 "$work/out" >"$work/counts"
 rows "$work/counts" 1 15 45
 rows "$work/counts" 16 35 44
-run 0 "$cycle" report frequency-chart --date 1992-02-06 --format csv  # draws 0..9
+run_in 0 "$cycle" report frequency-chart --date 1992-02-06 --format csv  # draws 0..9
 cut -d, -f1,2 "$work/out" >"$work/counts"
 rows "$work/counts" 1 15 2
 rows "$work/counts" 16 35 1
-run 0 "$cycle" report frequency-chart --date 1992-02-03 --format json  # draws 0..6: every count 1
+run_in 0 "$cycle" report frequency-chart --date 1992-02-03 --format json  # draws 0..6: every count 1
 grep -q '"date":"1992-02-03","firstDate":"1992-01-27","lastDate":"1992-02-03","result":{"count":\[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\],"lowest":1,"highest":1,' \
   "$work/out" || fail "frequency-chart JSON: $(head -c 300 "$work/out")"
 
 # --- patterns: every drawing of the year --------------------------------------
-run 0 "$cycle" report patterns --number 16 --format csv
+run_in 0 "$cycle" report patterns --number 16 --format csv
 has "$work/out" "position,date,number,highlighted"
 has "$work/out" "1,1992-01-27,1,false"
 has "$work/out" "4,1992-01-30,16,true"
@@ -166,14 +140,14 @@ has "$work/out" "4,1992-01-30,16,true"
 [ "$(grep -c ',true$' "$work/out")" -eq 44 ] || fail "patterns: number 16 is not highlighted 44 times"
 
 # --- trend: from 1993-01-16 (draw 305); number 1 is drawn in draw 308 ----------
-run 0 "$cycle" report trend --date 1993-01-16 --format csv
+run_in 0 "$cycle" report trend --date 1993-01-16 --format csv
 printf '%s\n' step,date,x,y 0,,7,220 1,1993-01-16,8,221 2,1993-01-18,9,222 3,1993-01-19,10,223 \
   4,1993-01-20,11,217 5,1993-01-21,12,218 6,1993-01-22,13,219 7,1993-01-23,14,220 >"$work/trend"
 same "$work/out" "$work/trend" "trend CSV"
-run 0 "$cycle" report trend --date 1993-01-16
+run_in 0 "$cycle" report trend --date 1993-01-16
 has "$work/out" "span: 7"
 has "$work/out" "lastIndex: 311"
-run 0 "$cycle" report trend --format json  # from the first draw by default
+run_in 0 "$cycle" report trend --format json  # from the first draw by default
 grep -q '"date":"1992-01-27","firstDate":"1992-01-27","lastDate":"1993-01-23","result":{"span":312,"lastIndex":311,"points":\[{"x":7,"y":220},{"x":8,"y":214},' \
   "$work/out" || fail "trend JSON: $(head -c 300 "$work/out")"
 
@@ -184,14 +158,14 @@ for period in year:312 6months:156 3months:78 6weeks:36 3weeks:18; do
   n=${period#*:}
   tail -n "$n" "$work/builtin.csv" | awk -F, '{ for (f = 2; f <= 6; f++) c[$f]++ }
     END { print "number,count"; for (k = 1; k <= 35; k++) print k "," c[k] + 0 }' >"$work/expected"
-  run 0 "$builtin" report frequency --period "$name" --format csv
+  run_in 0 "$builtin" report frequency --period "$name" --format csv
   cut -d, -f1,2 "$work/out" >"$work/counts"
   same "$work/counts" "$work/expected" "frequency $name of the built-in draws"
 
   tail -n "$n" "$work/builtin.csv" | awk -F, -v t=7 '{ hit = 0; for (f = 2; f <= 6; f++) hit += $f == t
       if (hit) for (f = 2; f <= 6; f++) if ($f != t) c[$f]++ }
     END { print "number,count"; for (k = 1; k <= 35; k++) print k "," c[k] + 0 }' >"$work/expected"
-  run 0 "$builtin" report conjunction --period "$name" --number 7 --format csv
+  run_in 0 "$builtin" report conjunction --period "$name" --number 7 --format csv
   cut -d, -f1,2 "$work/out" >"$work/counts"
   same "$work/counts" "$work/expected" "conjunction $name of 7 in the built-in draws"
 done
@@ -210,7 +184,7 @@ for period in year:312 3weeks:18 all:1592; do
       if (prev < count) { s = count - prev; if (s > 99) s = 99; c[s]++ }
       print "skips,count"; for (s = 0; s < 100; s++) print s "," c[s] + 0
     }' "$work/builtin.csv" >"$work/expected"
-  run 0 "$builtin" report skips --period "$name" --number 9 --format csv
+  run_in 0 "$builtin" report skips --period "$name" --number 9 --format csv
   same "$work/out" "$work/expected" "skips $name of 9 in the built-in draws"
 done
 
@@ -219,7 +193,7 @@ done
 # window its own way; ';' separates lines)
 png() {
   # shellcheck disable=SC2086
-  run 0 "$2" report "$1" $3 --png "$work/report.png"
+  run_in 0 "$2" report "$1" $3 --png "$work/report.png"
   rm -rf "$work/replay-data"
   [ "$2" = "$cycle" ] && mkdir -p "$work/replay-data" && cp "$cycle/draws.csv" "$work/replay-data/"
   printf '%s\nsnapc %s\n' "$(echo "$4" | tr ';' '\n')" "$work/replay.png" >"$work/script"
@@ -251,45 +225,44 @@ for args in "report" "report frobnicate" "report frequency extra" "report freque
   [ "$status" -eq 2 ] || fail "'cash5-data $args' exited $status, not 2"
   grep -q "^Try 'cash5-data --help'" "$work/err" || fail "'cash5-data $args' gives no usage hint"
 done
-run 2 "$builtin" report frobnicate
+run_in 2 "$builtin" report frobnicate
 grep -q "unknown report 'frobnicate'; the reports are frequency, regression," "$work/err" || fail "bad name: $(cat "$work/err")"
-run 2 "$builtin" report frequency --number 3
+run_in 2 "$builtin" report frequency --number 3
 grep -q "the frequency report takes no --number (it is for regression, conjunction, patterns, skips, trend)" \
   "$work/err" || fail "--number for frequency: $(cat "$work/err")"
-run 1 "$builtin" report trend --date 1997-02-27
+run_in 1 "$builtin" report trend --date 1997-02-27
 has "$work/err" "cash5-data: 1997-02-27 is not a draw of the history; the history's draws run Monday to Saturday from 1992-01-27 to 1997-02-26"
-run 1 "$builtin" report frequency-chart --date 1997-02-23
+run_in 1 "$builtin" report frequency-chart --date 1997-02-23
 grep -q '1997-02-23 is a Sunday, when there is no draw; the history.s draws run' "$work/err" || fail "Sunday: $(cat "$work/err")"
-run 1 "$builtin" report frequency-chart --date 1992-01-25
-run 1 "$builtin" report overdue --png "$work/no-such-folder/x.png"
+run_in 1 "$builtin" report frequency-chart --date 1992-01-25
+run_in 1 "$builtin" report overdue --png "$work/no-such-folder/x.png"
 grep -q 'x.png cannot be written' "$work/err" || fail "unwritable --png: $(cat "$work/err")"
 mkdir -p "$work/broken"
 echo "date,n1,n2,n3,n4,n5" >"$work/broken/draws.csv"
-run 1 "$work/broken" report frequency
+run_in 1 "$work/broken" report frequency
 grep -q "the saved history cannot be used" "$work/err" || fail "broken history: $(cat "$work/err")"
 [ -d "$builtin" ] && fail "a report made the data folder it only reads"
 
 # --- beside the running program: the lock does not keep a report out ----------
 exec 9>"$cycle/.lock"
 if flock -n 9; then
-  run 0 "$cycle" report skips --number 16 --format csv
+  run_in 0 "$cycle" report skips --number 16 --format csv
   has "$work/out" "7,1"
-  run 0 "$cycle" report patterns --png "$work/locked.png"
-  run 0 "$cycle" list
+  run_in 0 "$cycle" report patterns --png "$work/locked.png"
+  run_in 0 "$cycle" list
 else
   fail "cannot take the lock for the test"
 fi
 exec 9>&-
 
 # --- export --format -----------------------------------------------------------
-run 0 "$cycle" export --format csv -
+run_in 0 "$cycle" export --format csv -
 sed 1d "$work/out" >"$work/exported"
 sed 1d "$cycle/draws.csv" >"$work/expected"
 same "$work/exported" "$work/expected" "export --format csv"
-run 0 "$cycle" export --format json -
+run_in 0 "$cycle" export --format json -
 grep -q '^{"drawCount":312,"firstDate":"1992-01-27","lastDate":"1993-01-23","draws":\[{"index":0,"date":"1992-01-27","numbers":\[1,2,3,4,5\]},' \
   "$work/out" || fail "export JSON: $(head -c 200 "$work/out")"
 grep -q '{"index":311,"date":"1993-01-23","numbers":null}\]}$' "$work/out" || fail "export JSON: the missing draw"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "cash5-data report: all scenarios passed"
+finish "cash5-data report"

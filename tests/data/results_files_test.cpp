@@ -37,8 +37,8 @@ ResultsReadOptions DayFirst() {
   return {.columns = std::nullopt, .slashedOrder = SlashedOrder::kDayFirst};
 }
 
-ResultsReadOptions Columns(std::string_view spec) {
-  return {.columns = ParseColumnsOption(spec).columns, .slashedOrder = SlashedOrder::kUnknown};
+ResultsReadOptions Columns(std::string_view fields) {
+  return {.columns = ParseColumnsOption(fields).columns, .slashedOrder = SlashedOrder::kUnknown};
 }
 
 TEST(ResultsFiles, EachLayoutGivesItsDraws) {

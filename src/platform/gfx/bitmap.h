@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gfx/pixel_memory.h"
+
 struct Rgb {
   std::uint8_t r = 0;
   std::uint8_t g = 0;
@@ -34,6 +36,8 @@ struct Rect {
 // An RGB image, row-major, top row first.
 class Bitmap {
  public:
+  using PixelVector = std::vector<Rgb, PixelAllocator<Rgb>>;
+
   Bitmap() = default;
   Bitmap(int width, int height, Rgb fill = {});
 
@@ -41,8 +45,8 @@ class Bitmap {
   int Height() const { return height_; }
   Rgb Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
   void SetPixel(int x, int y, Rgb c) { pixels_[Index(x, y)] = c; }
-  const std::vector<Rgb>& Pixels() const { return pixels_; }
-  std::vector<Rgb>& Pixels() { return pixels_; }
+  const PixelVector& Pixels() const { return pixels_; }
+  PixelVector& Pixels() { return pixels_; }
   bool operator==(const Bitmap&) const = default;
 
  private:
@@ -52,5 +56,5 @@ class Bitmap {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<Rgb> pixels_;
+  PixelVector pixels_;
 };

@@ -24,10 +24,11 @@ bool Marked(const Buffer& b) {
 }
 
 // Heap-sized, shared-page-sized and larger buffers, more of them than the
-// shared pages have places for, each keeps what was written to it while the
-// others come and go, and freed places are used again.
+// shared huge pages have room for, each keep what was written to them while
+// the others come and go, and freed room is used again.
 TEST(PixelMemory, BuffersOfEverySizeStayApart) {
-  const std::size_t sizes[] = {64, 200'000, 640 * 480 * 3, 1 << 20, (1 << 20) + 1, 3'000'000};
+  const std::size_t sizes[] = {64,      4095,          4096,     4097, 200'000, 640 * 480 * 3,
+                               2 << 20, (2 << 20) + 1, 3'000'000};
   std::vector<Buffer> live;
   std::uint8_t mark = 1;
   auto allocate = [&](std::size_t size) {
@@ -36,7 +37,7 @@ TEST(PixelMemory, BuffersOfEverySizeStayApart) {
     live.push_back(b);
   };
   for (std::size_t size : sizes) allocate(size);
-  for (int i = 0; i < 40; ++i) allocate(640 * 480 * 3);
+  for (int i = 0; i < 20; ++i) allocate(640 * 480 * 3);
   for (const Buffer& b : live) EXPECT_TRUE(Marked(b)) << b.size;
 
   // Free every other one, from the back, then fill the gaps again.
@@ -45,15 +46,15 @@ TEST(PixelMemory, BuffersOfEverySizeStayApart) {
     FreePixelMemory(live[i].bytes, live[i].size);
     live.erase(live.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  for (int i = 0; i < 25; ++i) allocate(i % 3 == 0 ? 3'000'000 : 640 * 480 * 3);
+  for (int i = 0; i < 14; ++i) allocate(i % 3 == 0 ? 3'000'000 : 640 * 480 * 3);
   for (const Buffer& b : live) EXPECT_TRUE(Marked(b)) << b.size;
   for (const Buffer& b : live) FreePixelMemory(b.bytes, b.size);
 }
 
-TEST(PixelMemory, LargeBuffersStartOnAHugePage) {
-  for (std::size_t size : {std::size_t{640 * 480 * 3}, std::size_t{3'000'000}}) {
+TEST(PixelMemory, BuffersStartOnAPage) {
+  for (std::size_t size : {std::size_t{4096}, std::size_t{640 * 480 * 3}, std::size_t{3'000'000}}) {
     void* p = AllocatePixelMemory(size);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % (std::size_t{1} << 20), 0u) << size;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 4096, 0u) << size;
     FreePixelMemory(p, size);
   }
 }

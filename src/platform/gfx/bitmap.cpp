@@ -9,11 +9,16 @@ Rect Rect::Intersect(const Rect& o) const {
   return r;
 }
 
-Bitmap::Bitmap(int width, int height, Rgb fill) : width_(width), height_(height) {
-  if (width < 0 || height < 0) throw std::invalid_argument("Bitmap: negative size");
-  // Filled a row at a time: rows are copied as blocks of bytes, where a
-  // three-byte pixel would otherwise be stored one at a time.
-  const std::vector<Rgb> row(static_cast<std::size_t>(width), fill);
-  pixels_.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) pixels_.insert(pixels_.end(), row.begin(), row.end());
+namespace {
+
+int CheckedSide(int side) {
+  if (side < 0) throw std::invalid_argument("Bitmap: negative size");
+  return side;
 }
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Rgb fill)
+    : width_(CheckedSide(width)),
+      height_(CheckedSide(height)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <cstddef>
 
-#include "platform/gfx/pixel_memory.h"
-
-struct Rgb {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  bool operator==(const Rgb&) const = default;
-};
+#include "platform/gfx/pixel_buffer.h"
+#include "platform/gfx/rgb.h"
 
 struct Point {
   int x = 0;
@@ -36,8 +29,6 @@ struct Rect {
 // An RGB image, row-major, top row first.
 class Bitmap {
  public:
-  using PixelVector = std::vector<Rgb, PixelAllocator<Rgb>>;
-
   Bitmap() = default;
   Bitmap(int width, int height, Rgb fill = {});
 
@@ -45,8 +36,8 @@ class Bitmap {
   int Height() const { return height_; }
   Rgb Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
   void SetPixel(int x, int y, Rgb c) { pixels_[Index(x, y)] = c; }
-  const PixelVector& Pixels() const { return pixels_; }
-  PixelVector& Pixels() { return pixels_; }
+  const PixelBuffer& Pixels() const { return pixels_; }
+  PixelBuffer& Pixels() { return pixels_; }
   bool operator==(const Bitmap&) const = default;
 
  private:
@@ -56,5 +47,5 @@ class Bitmap {
 
   int width_ = 0;
   int height_ = 0;
-  PixelVector pixels_;
+  PixelBuffer pixels_;
 };

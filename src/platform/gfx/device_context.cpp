@@ -148,8 +148,8 @@ void DeviceContext::CopyBitmap(int x, int y, const Bitmap& source) {
   if (dest.Empty()) return;
   int sx = dest.left - (x + area_.left);
   int sy = dest.top - (y + area_.top);
-  const Bitmap::PixelVector& from = source.Pixels();
-  Bitmap::PixelVector& to = target_->Pixels();
+  const PixelBuffer& from = source.Pixels();
+  PixelBuffer& to = target_->Pixels();
   for (int row = 0; row < dest.Height(); ++row) {
     auto src = from.begin() + static_cast<std::ptrdiff_t>(sy + row) * source.Width() + sx;
     auto dst = to.begin() + static_cast<std::ptrdiff_t>(dest.top + row) * target_->Width() + dest.left;

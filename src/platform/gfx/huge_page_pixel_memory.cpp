@@ -1,11 +1,13 @@
-// Pixel memory on Linux: buffers of a quarter megabyte or more are placed in
-// 2 MB aligned mappings marked for transparent huge pages, so the kernel
-// backs each with one huge page (one fault) instead of hundreds of small ones.
-// A buffer up to half a huge page shares its mapping with one other.
+// Pixel memory on Linux: buffers of a page or more are placed in 2 MB aligned
+// mappings marked for transparent huge pages, so that the kernel backs each
+// with one huge page (one fault) instead of hundreds of small ones. A huge
+// page is shared out in runs of 4 KB pages, first fit; a buffer larger than a
+// huge page has a mapping of its own.
 
 #include <sys/mman.h>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <mutex>
 
@@ -14,11 +16,11 @@
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
-constexpr std::size_t kSlot = kHugePage / 2;
-constexpr std::size_t kSmallest = std::size_t{256} << 10;
+constexpr std::size_t kPage = std::size_t{4} << 10;
+constexpr std::size_t kPagesPerHugePage = kHugePage / kPage;
 
-std::size_t RoundUpToHugePages(std::size_t bytes) {
-  return (bytes + kHugePage - 1) / kHugePage * kHugePage;
+std::size_t RoundUp(std::size_t bytes, std::size_t unit) {
+  return (bytes + unit - 1) / unit * unit;
 }
 
 // A mapping of `size` bytes (a multiple of kHugePage) starting on a huge page.
@@ -35,48 +37,59 @@ void* MapHugePages(std::size_t size) {
   return memory;
 }
 
-// A huge page holding two slots. Plain data with no destructor: bitmaps in
-// static storage may be freed after everything else is gone.
-struct Pair {
+// A huge page and which of its small pages are taken. Plain data with no
+// destructor: bitmaps in static storage may be freed after everything else.
+struct SharedPage {
   std::byte* base = nullptr;
-  std::array<bool, 2> used{};
+  std::bitset<kPagesPerHugePage> taken;
 };
 
-std::mutex pairsMutex;
-// Sixteen pairs are more windows than the program ever has open at once.
-std::array<Pair, 16> pairs;
+// Eight huge pages hold more windows than the program ever has open at once;
+// past them, a buffer gets a huge page of its own.
+std::mutex sharedMutex;
+std::array<SharedPage, 8> shared;
 
-void* AllocateSlot() {
-  const std::lock_guard lock(pairsMutex);
-  Pair* empty = nullptr;
-  for (Pair& pair : pairs) {
-    if (pair.base == nullptr) {
-      if (empty == nullptr) empty = &pair;
-      continue;
-    }
-    for (std::size_t i = 0; i < pair.used.size(); ++i) {
-      if (!pair.used[i]) {
-        pair.used[i] = true;
-        return pair.base + i * kSlot;
-      }
-    }
+// The first run of `count` free pages in `page`, or kPagesPerHugePage.
+std::size_t FirstFit(const SharedPage& page, std::size_t count) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < kPagesPerHugePage; ++i) {
+    run = page.taken[i] ? 0 : run + 1;
+    if (run == count) return i + 1 - count;
   }
-  // Every pair in the table is full: a slot of its own.
-  if (empty == nullptr) return MapHugePages(kHugePage);
-  empty->base = static_cast<std::byte*>(MapHugePages(kHugePage));
-  empty->used = {true, false};
-  return empty->base;
+  return kPagesPerHugePage;
 }
 
-void FreeSlot(void* memory) {
-  const std::lock_guard lock(pairsMutex);
-  auto* at = static_cast<std::byte*>(memory);
-  for (Pair& pair : pairs) {
-    if (pair.base == nullptr || at < pair.base || at >= pair.base + kHugePage) continue;
-    pair.used[static_cast<std::size_t>(at - pair.base) / kSlot] = false;
-    if (!pair.used[0] && !pair.used[1]) {
-      ::munmap(pair.base, kHugePage);
-      pair = {};
+void* AllocateShared(std::size_t bytes) {
+  const std::size_t count = RoundUp(bytes, kPage) / kPage;
+  const std::lock_guard lock(sharedMutex);
+  SharedPage* unused = nullptr;
+  for (SharedPage& page : shared) {
+    if (page.base == nullptr) {
+      if (unused == nullptr) unused = &page;
+      continue;
+    }
+    const std::size_t first = FirstFit(page, count);
+    if (first == kPagesPerHugePage) continue;
+    for (std::size_t i = first; i < first + count; ++i) page.taken.set(i);
+    return page.base + first * kPage;
+  }
+  if (unused == nullptr) return MapHugePages(kHugePage);
+  unused->base = static_cast<std::byte*>(MapHugePages(kHugePage));
+  for (std::size_t i = 0; i < count; ++i) unused->taken.set(i);
+  return unused->base;
+}
+
+void FreeShared(void* memory, std::size_t bytes) {
+  const std::lock_guard lock(sharedMutex);
+  auto* const at = static_cast<std::byte*>(memory);
+  for (SharedPage& page : shared) {
+    if (page.base == nullptr || at < page.base || at >= page.base + kHugePage) continue;
+    const auto first = static_cast<std::size_t>(at - page.base) / kPage;
+    const std::size_t count = RoundUp(bytes, kPage) / kPage;
+    for (std::size_t i = first; i < first + count; ++i) page.taken.reset(i);
+    if (page.taken.none()) {
+      ::munmap(page.base, kHugePage);
+      page = {};
     }
     return;
   }
@@ -86,17 +99,17 @@ void FreeSlot(void* memory) {
 }  // namespace
 
 void* AllocatePixelMemory(std::size_t bytes) {
-  if (bytes < kSmallest) return ::operator new(bytes);
-  if (bytes <= kSlot) return AllocateSlot();
-  return MapHugePages(RoundUpToHugePages(bytes));
+  if (bytes < kPage) return ::operator new(bytes);
+  if (bytes <= kHugePage) return AllocateShared(bytes);
+  return MapHugePages(RoundUp(bytes, kHugePage));
 }
 
 void FreePixelMemory(void* memory, std::size_t bytes) noexcept {
-  if (bytes < kSmallest) {
+  if (bytes < kPage) {
     ::operator delete(memory);
-  } else if (bytes <= kSlot) {
-    FreeSlot(memory);
+  } else if (bytes <= kHugePage) {
+    FreeShared(memory, bytes);
   } else {
-    ::munmap(memory, RoundUpToHugePages(bytes));
+    ::munmap(memory, RoundUp(bytes, kHugePage));
   }
 }

@@ -97,7 +97,7 @@ Bitmap DecodePng(std::span<const std::uint8_t> data) {
     throw std::runtime_error("DecodePng: " + message);
   }
   Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-  Bitmap::PixelVector& pixels = bitmap.Pixels();
+  PixelBuffer& pixels = bitmap.Pixels();
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = {rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]};
   return bitmap;
 }

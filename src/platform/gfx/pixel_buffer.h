@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/gfx/pixel_memory.h"
+#include "platform/gfx/rgb.h"
+
+// The pixels of a bitmap: a fixed-size array of Rgb in pixel memory. Not a
+// std::vector, whose element-by-element construction with an allocator of
+// its own is several times slower than filling and copying blocks of bytes.
+class PixelBuffer {
+ public:
+  PixelBuffer() = default;
+  PixelBuffer(std::size_t size, Rgb fill);
+  PixelBuffer(const PixelBuffer& other);
+  PixelBuffer(PixelBuffer&& other) noexcept;
+  PixelBuffer& operator=(const PixelBuffer& other);
+  PixelBuffer& operator=(PixelBuffer&& other) noexcept;
+  ~PixelBuffer();
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  Rgb* data() { return pixels_; }
+  const Rgb* data() const { return pixels_; }
+  Rgb* begin() { return pixels_; }
+  Rgb* end() { return pixels_ + size_; }
+  const Rgb* begin() const { return pixels_; }
+  const Rgb* end() const { return pixels_ + size_; }
+  Rgb& operator[](std::size_t i) { return pixels_[i]; }
+  const Rgb& operator[](std::size_t i) const { return pixels_[i]; }
+  bool operator==(const PixelBuffer& other) const;
+
+ private:
+  Rgb* pixels_ = nullptr;
+  std::size_t size_ = 0;
+};

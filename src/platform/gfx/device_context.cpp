@@ -66,6 +66,20 @@ void DeviceContext::DrawLine(Point from, Point to) {
   int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
   int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
   bool dotted = pen_.style == PenStyle::Dotted && width == 1;
+  if (!dotted && minorDelta == 0) {
+    // A solid line along an axis is the band of its points: one fill. The
+    // end point is not drawn, as on the walk below.
+    int last = (xMajor ? from.x : from.y) + (steps - 1) * majorSign;
+    int first = xMajor ? from.x : from.y;
+    int lowMajor = std::min(first, last);
+    int highMajor = std::max(first, last);
+    if (xMajor) {
+      FillInclusive(lowMajor, from.y + lo, highMajor, from.y + hi, pen_.color);
+    } else {
+      FillInclusive(from.x + lo, lowMajor, from.x + hi, highMajor, pen_.color);
+    }
+    return;
+  }
   bool opaqueGaps = backgroundMode_ == BackgroundMode::Opaque;
   // The minor offset of step i is i * minorDelta / steps rounded to nearest,
   // halves toward the start: floor((2 i minorDelta + steps - 1) / (2 steps)),

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "base/command_line.h"
+#include "base/file_output.h"
 #include "base/standard_streams.h"
 #include "data/data_folder.h"
 #include "data/draw_calendar.h"
@@ -235,11 +235,8 @@ int Export(const DataFolder& folder, const std::string& file, ExportFormat forma
     }
     return kExitOk;
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  if (!out) {
-    PrintError(file + " cannot be written: " + std::strerror(errno));
+  if (const int error = WriteFileContents(file, text); error != 0) {
+    PrintError(file + " cannot be written: " + std::strerror(error));
     return kExitFailure;
   }
   return kExitOk;

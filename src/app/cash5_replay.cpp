@@ -23,6 +23,7 @@
 
 #include "analysis/random_generator.h"
 #include "base/command_line.h"
+#include "base/file_output.h"
 #include "base/standard_streams.h"
 #include "canvas/draw_log.h"
 #include "data/data_folder.h"
@@ -72,10 +73,7 @@ void WriteOutput(const std::string& file, std::string_view bytes) {
     if (!std::cout) throw std::runtime_error("cannot write to standard output");
     return;
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + file);
+  if (WriteFileContents(file, bytes) != 0) throw std::runtime_error("cannot write " + file);
 }
 
 void WritePngOutput(const std::string& file, const std::vector<std::uint8_t>& png) {

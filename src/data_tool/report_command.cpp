@@ -1,13 +1,13 @@
 #include "data_tool/report_command.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/command_line.h"
+#include "base/file_output.h"
 #include "base/json_writer.h"
 #include "data/data_folder.h"
 #include "data/draw_calendar.h"
@@ -62,11 +62,10 @@ std::string Json(const ReportRequest& request, const AnalysisReport& report,
 
 bool WritePngFile(const std::string& file, const Bitmap& picture) {
   const std::vector<std::uint8_t> png = EncodePng(picture);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  out.close();
-  if (out) return true;
-  PrintError(file + " cannot be written: " + std::strerror(errno));
+  const int error =
+      WriteFileContents(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+  if (error == 0) return true;
+  PrintError(file + " cannot be written: " + std::strerror(error));
   return false;
 }
 

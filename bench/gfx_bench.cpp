@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "canvas/canvas.h"
+#include "canvas/palette.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/png.h"
 
@@ -60,5 +61,33 @@ void BM_EncodePng640x480(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EncodePng640x480)->Unit(benchmark::kMillisecond);
+
+// The snapshot of an analysis window's client area (638 by 440, a dozen
+// colours), its rows handed over one at a time as the client snapshot does.
+void BM_EncodePngClientArea(benchmark::State& state) {
+  Bitmap client(638, 440, Colour::kLightGrey);
+  DeviceContext dc(client, {0, 0, 638, 440}, Font::System());
+  DrawAnalysisSizedPicture(dc);
+  const std::span<const Rgb> pixels(client.Pixels());
+  for (auto _ : state) {
+    std::vector<std::uint8_t> png = EncodePng(
+        638, 440, [pixels](int y) { return pixels.subspan(static_cast<std::size_t>(y) * 638, 638); });
+    benchmark::DoNotOptimize(png.data());
+  }
+}
+BENCHMARK(BM_EncodePngClientArea)->Unit(benchmark::kMicrosecond);
+
+// A picture of more than 256 colours, which stays truecolour.
+void BM_EncodePngManyColours(benchmark::State& state) {
+  Bitmap picture(638, 440);
+  for (int y = 0; y < 440; ++y)
+    for (int x = 0; x < 638; ++x)
+      picture.SetPixel(x, y, {static_cast<std::uint8_t>(x / 8), static_cast<std::uint8_t>(y / 8), 128});
+  for (auto _ : state) {
+    std::vector<std::uint8_t> png = EncodePng(picture);
+    benchmark::DoNotOptimize(png.data());
+  }
+}
+BENCHMARK(BM_EncodePngManyColours)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,37 +2,127 @@
 
 #include <png.h>
 
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "platform/gfx/png_palette.h"
+#include "platform/gfx/png_writer.h"
+
 namespace {
 
-void OnPngError(png_structp png, png_const_charp message) {
-  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
-  png_longjmp(png, 1);
-}
+// Rows handed to the encoder, each checked for its length.
+class CheckedRows {
+ public:
+  CheckedRows(int width, const PngRowSource& row) : width_(static_cast<std::size_t>(width)), row_(row) {}
+  std::span<const Rgb> operator()(int y) const {
+    const std::span<const Rgb> pixels = row_(y);
+    if (pixels.size() != width_)
+      throw std::invalid_argument("EncodePng: a row of " + std::to_string(pixels.size()) +
+                                  " pixels in an image " + std::to_string(width_) + " wide");
+    return pixels;
+  }
 
-void OnPngWarning(png_structp, png_const_charp) {}
-
-void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-
-void NoFlush(png_structp) {}
-
-// Frees libpng's writer however the encode ends.
-struct WriteStruct {
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-  WriteStruct() = default;
-  WriteStruct(const WriteStruct&) = delete;
-  WriteStruct& operator=(const WriteStruct&) = delete;
-  ~WriteStruct() { png_destroy_write_struct(&png, &info); }
+ private:
+  std::size_t width_;
+  const PngRowSource& row_;
 };
+
+// A copy of the row before: a row source's row lasts only until the next
+// call. About half the rows of a chart are the row before them again, and
+// most of the rest share much with it.
+class PreviousRow {
+ public:
+  std::span<const Rgb> Pixels() const { return previous_; }
+  bool Repeats(std::span<const Rgb> row) const {
+    return !previous_.empty() && std::memcmp(previous_.data(), row.data(), row.size_bytes()) == 0;
+  }
+  void Keep(std::span<const Rgb> row) { previous_.assign(row.begin(), row.end()); }
+
+ private:
+  std::vector<Rgb> previous_;
+};
+
+// Indexes below 16, two a byte, the first in the high half; an odd row's
+// last half is 0.
+void PackNibbles(std::span<const std::uint8_t> indexes, std::uint8_t* packed) {
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Eight indexes at a time: each 16-bit lane of the word becomes its byte
+    // in its low half, and the four low halves are then drawn together.
+    for (; i + 8 <= indexes.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, indexes.data() + i, sizeof word);
+      word = (word << 4 & 0x00F000F000F000F0u) | (word >> 8 & 0x000F000F000F000Fu);
+      word = (word | word >> 8) & 0x0000FFFF0000FFFFu;
+      const auto four = static_cast<std::uint32_t>(word | word >> 16);
+      std::memcpy(packed + i / 2, &four, sizeof four);
+    }
+  }
+  for (; i + 1 < indexes.size(); i += 2)
+    packed[i / 2] = static_cast<std::uint8_t>(indexes[i] << 4 | indexes[i + 1]);
+  if (i < indexes.size()) packed[i / 2] = static_cast<std::uint8_t>(indexes[i] << 4);
+}
+
+// The colours of the picture, or nullopt when there are too many for a palette.
+std::optional<PngPalette> FindPalette(int height, const CheckedRows& rows) {
+  PngPalette palette;
+  PreviousRow previous;
+  for (int y = 0; y < height; ++y) {
+    const std::span<const Rgb> pixels = rows(y);
+    if (previous.Repeats(pixels)) continue;
+    if (!palette.AddRow(pixels, previous.Pixels())) return std::nullopt;
+    previous.Keep(pixels);
+  }
+  return palette;
+}
+
+void WritePaletteRows(PngWriter& writer, int width, int height, const CheckedRows& rows,
+                      const PngPalette& palette, int bitDepth) {
+  const auto w = static_cast<std::size_t>(width);
+  std::vector<std::uint8_t> indexes(w);
+  // Filter type None (0) on every row: palette indexes do not subtract.
+  std::vector<std::uint8_t> line(1 + (bitDepth == 4 ? (w + 1) / 2 : w), 0);
+  PreviousRow previous;
+  for (int y = 0; y < height; ++y) {
+    const std::span<const Rgb> pixels = rows(y);
+    if (!previous.Repeats(pixels)) {
+      palette.IndexRow(pixels, previous.Pixels(), indexes);
+      previous.Keep(pixels);
+      if (bitDepth == 8) {
+        std::memcpy(line.data() + 1, indexes.data(), w);
+      } else {
+        PackNibbles(indexes, line.data() + 1);
+      }
+    }
+    writer.AddRow(line);
+  }
+}
+
+void WriteRgbRows(PngWriter& writer, int width, int height, const CheckedRows& rows) {
+  const std::size_t bytes = 3 * static_cast<std::size_t>(width);
+  // Filter type Sub (1): each byte less the same channel of the pixel before.
+  std::vector<std::uint8_t> line(1 + bytes, 1);
+  PreviousRow previous;
+  for (int y = 0; y < height; ++y) {
+    const std::span<const Rgb> row = rows(y);
+    if (previous.Repeats(row)) {
+      writer.AddRow(line);
+      continue;
+    }
+    previous.Keep(row);
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>(row.data());
+    std::uint8_t* filtered = line.data() + 1;
+    for (std::size_t i = 0; i < 3; ++i) filtered[i] = pixels[i];
+    for (std::size_t i = 3; i < bytes; ++i)
+      filtered[i] = static_cast<std::uint8_t>(pixels[i] - pixels[i - 3]);
+    writer.AddRow(line);
+  }
+}
 
 }  // namespace
 
@@ -45,32 +135,21 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
 
 std::vector<std::uint8_t> EncodePng(int width, int height, const PngRowSource& row) {
   if (width <= 0 || height <= 0) throw std::runtime_error("EncodePng: empty bitmap");
-  static_assert(sizeof(Rgb) == 3, "rows are handed to libpng as they lie in memory");
-  std::string error;
-  std::vector<std::uint8_t> out;
-  WriteStruct writer;
-  writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
-  if (writer.png == nullptr) throw std::runtime_error("EncodePng: out of memory");
-  png_structp png = writer.png;
-  writer.info = png_create_info_struct(png);
-  if (writer.info == nullptr || setjmp(png_jmpbuf(png))) throw std::runtime_error("EncodePng: " + error);
-  png_infop info = writer.info;
-  png_set_write_fn(png, &out, AppendBytes, NoFlush);
-  // Snapshots are mostly flat colour: the fast zlib level and the Sub filter
-  // compress them well at a fraction of the default cost.
-  png_set_compression_level(png, 1);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
-    const std::span<const Rgb> pixels = row(y);
-    if (pixels.size() != static_cast<std::size_t>(width))
-      throw std::invalid_argument("EncodePng: a row of " + std::to_string(pixels.size()) +
-                                  " pixels in an image " + std::to_string(width) + " wide");
-    png_write_row(png, reinterpret_cast<png_const_bytep>(pixels.data()));
+  static_assert(sizeof(Rgb) == 3, "rows are read as the bytes they lie in");
+  const CheckedRows rows(width, row);
+  const std::optional<PngPalette> palette = FindPalette(height, rows);
+  PngWriter::Header header{width, height, 8, PngWriter::ColourType::Rgb};
+  if (palette) {
+    header.colourType = PngWriter::ColourType::Palette;
+    if (palette->Size() <= 16) header.bitDepth = 4;
   }
-  png_write_end(png, info);
+  std::vector<std::uint8_t> out;
+  PngWriter writer(out, header, palette ? palette->Colours() : std::span<const Rgb>());
+  if (palette)
+    WritePaletteRows(writer, width, height, rows, *palette, header.bitDepth);
+  else
+    WriteRgbRows(writer, width, height, rows);
+  writer.Finish();
   return out;
 }
 

@@ -8,12 +8,19 @@
 
 #include "platform/gfx/bitmap.h"
 
-// PNG snapshots of bitmaps (8-bit RGB). Every function throws
-// std::runtime_error on failure, naming the file where there is one.
+// PNG snapshots of bitmaps. Every function throws std::runtime_error on
+// failure, naming the file where there is one.
+// Our windows draw in few colours, so a picture of up to 16 colours is
+// written with a palette at 4 bits a pixel, one of up to 256 at 8 bits (the
+// palette in the order the colours are first seen, rows unfiltered), and only
+// a picture of more as 8-bit RGB with the Sub filter: smaller, and much less
+// to deflate. The image data is deflated at zlib's fastest level.
 std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap);
 // The same, from rows handed over one at a time, top first: `row(y)` is the
-// `width` pixels of row y, read before the next call. So an image made of
-// parts is encoded where it lies, without a copy of it first.
+// `width` pixels of row y, read before the next call. Every row is asked for
+// twice, once to find the colours and once to write it. So an image made of
+// parts is encoded where it lies, without a copy of it first. A row of
+// another length throws std::invalid_argument.
 using PngRowSource = std::function<std::span<const Rgb>(int y)>;
 std::vector<std::uint8_t> EncodePng(int width, int height, const PngRowSource& row);
 void WritePng(const std::string& path, const Bitmap& bitmap);

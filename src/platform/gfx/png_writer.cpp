@@ -1,0 +1,78 @@
+#include "platform/gfx/png_writer.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// Big enough that a snapshot's image data is a single chunk.
+constexpr std::size_t kIdatSize = std::size_t{64} * 1024;
+
+void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  out.insert(out.end(), {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+                         static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)});
+}
+
+}  // namespace
+
+PngWriter::PngWriter(std::vector<std::uint8_t>& out, const Header& header, std::span<const Rgb> palette)
+    : out_(out), pending_(kIdatSize) {
+  // The fastest level: snapshots are mostly flat colour and compress well anyway.
+  if (deflateInit(&stream_, 1) != Z_OK) throw std::runtime_error("EncodePng: cannot start zlib");
+  out_.insert(out_.end(), kSignature.begin(), kSignature.end());
+  std::vector<std::uint8_t> ihdr;
+  AppendBigEndian(ihdr, static_cast<std::uint32_t>(header.width));
+  AppendBigEndian(ihdr, static_cast<std::uint32_t>(header.height));
+  // Compression, filter method and interlace are all the one standard kind, 0.
+  ihdr.insert(ihdr.end(), {static_cast<std::uint8_t>(header.bitDepth),
+                           static_cast<std::uint8_t>(header.colourType), 0, 0, 0});
+  WriteChunk("IHDR", ihdr);
+  if (header.colourType == ColourType::Palette) {
+    static_assert(sizeof(Rgb) == 3, "a palette entry is the three bytes of its colour");
+    WriteChunk("PLTE", {reinterpret_cast<const std::uint8_t*>(palette.data()), palette.size_bytes()});
+  }
+}
+
+PngWriter::~PngWriter() {
+  deflateEnd(&stream_);
+}
+
+void PngWriter::AddRow(std::span<const std::uint8_t> row) {
+  Deflate(row, Z_NO_FLUSH);
+}
+
+void PngWriter::Finish() {
+  Deflate({}, Z_FINISH);
+  if (pendingUsed_ > 0) WriteChunk("IDAT", std::span<const std::uint8_t>(pending_).first(pendingUsed_));
+  WriteChunk("IEND", {});
+}
+
+void PngWriter::Deflate(std::span<const std::uint8_t> data, int flush) {
+  // zlib does not write through next_in; its interface only lacks the const.
+  stream_.next_in = const_cast<Bytef*>(data.data());
+  stream_.avail_in = static_cast<uInt>(data.size());
+  for (;;) {
+    stream_.next_out = pending_.data() + pendingUsed_;
+    stream_.avail_out = static_cast<uInt>(pending_.size() - pendingUsed_);
+    const int status = deflate(&stream_, flush);
+    if (status == Z_STREAM_ERROR) throw std::runtime_error("EncodePng: zlib failed");
+    pendingUsed_ = pending_.size() - stream_.avail_out;
+    const bool full = stream_.avail_out == 0;
+    if (full) {
+      WriteChunk("IDAT", pending_);
+      pendingUsed_ = 0;
+    }
+    if (flush == Z_FINISH ? status == Z_STREAM_END : !full) return;
+  }
+}
+
+void PngWriter::WriteChunk(const char (&type)[5], std::span<const std::uint8_t> data) {
+  AppendBigEndian(out_, static_cast<std::uint32_t>(data.size()));
+  const std::size_t typeAt = out_.size();
+  out_.insert(out_.end(), type, type + 4);
+  out_.insert(out_.end(), data.begin(), data.end());
+  // The CRC covers the chunk's type and data, not its length.
+  AppendBigEndian(out_, static_cast<std::uint32_t>(
+                            crc32(0, out_.data() + typeAt, static_cast<uInt>(out_.size() - typeAt))));
+}

@@ -19,7 +19,14 @@ void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
 PngWriter::PngWriter(std::vector<std::uint8_t>& out, const Header& header, std::span<const Rgb> palette)
     : out_(out), pending_(kIdatSize) {
   // The fastest level: snapshots are mostly flat colour and compress well anyway.
-  if (deflateInit(&stream_, 1) != Z_OK) throw std::runtime_error("EncodePng: cannot start zlib");
+  // An 8 KB window and smaller tables than zlib's default (13 and 6 for 15
+  // and 8): a snapshot's rows repeat within a few rows of each other, and the
+  // default state's 270 KB cost more in fresh pages than their search gains.
+  constexpr int kWindowBits = 13;
+  constexpr int kMemoryLevel = 6;
+  if (deflateInit2(&stream_, 1, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw std::runtime_error("EncodePng: cannot start zlib");
+  }
   out_.insert(out_.end(), kSignature.begin(), kSignature.end());
   std::vector<std::uint8_t> ihdr;
   AppendBigEndian(ihdr, static_cast<std::uint32_t>(header.width));

@@ -1,6 +1,7 @@
-# The image libraries the gfx layer uses (FreeType, libpng, zlib), as one
-# interface target: linked as shared libraries, or as static archives into a
-# program whose CASH5_STATIC_LINK property is on (linked with -static).
+# The image libraries the gfx layer uses (FreeType; libpng, which reads PNG;
+# zlib, with which it writes PNG), as one interface target: linked as shared
+# libraries, or as static archives into a program whose CASH5_STATIC_LINK
+# property is on (linked with -static).
 #
 # CASH5_STATIC_REPLAY links cash5-replay fully statically: it then starts
 # without loading any shared library, which is most of the cost of a short
@@ -25,9 +26,9 @@ if(CASH5_STATIC_REPLAY)
                                        $<TARGET_PROPERTY:PNG::PNG,INTERFACE_INCLUDE_DIRECTORIES>)
   set(static_link $<BOOL:$<TARGET_PROPERTY:CASH5_STATIC_LINK>>)
   target_link_libraries(cash5_image_libraries INTERFACE "$<${static_link}:${static_archives}>"
-                                                        "$<$<NOT:${static_link}>:Freetype::Freetype;PNG::PNG>")
+                                                        "$<$<NOT:${static_link}>:Freetype::Freetype;PNG::PNG;ZLIB::ZLIB>")
 else()
-  target_link_libraries(cash5_image_libraries INTERFACE Freetype::Freetype PNG::PNG)
+  target_link_libraries(cash5_image_libraries INTERFACE Freetype::Freetype PNG::PNG ZLIB::ZLIB)
 endif()
 
 # cash5_link_statically(<target>): the program is linked with -static when

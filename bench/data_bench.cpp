@@ -9,22 +9,34 @@
 
 namespace {
 
+// Draws as a lottery gives them: five different numbers 1..35 from a fixed
+// seed, so that one- and two-digit numbers mix as unpredictably as in a real
+// history.
+std::vector<DrawNumbers> LotteryDraws() {
+  std::vector<DrawNumbers> history(kMaxDrawCount);
+  std::uint32_t state = 12345;
+  for (DrawNumbers& draw : history) {
+    std::uint64_t taken = 0;
+    for (std::uint8_t& n : draw) {
+      do {
+        state = state * 1664525u + 1013904223u;
+        n = static_cast<std::uint8_t>((state >> 16) % 35 + 1);
+      } while ((taken >> n) & 1u);
+      taken |= std::uint64_t{1} << n;
+    }
+  }
+  return history;
+}
+
 // A full history of 28064 draws (the calendar's whole range), saved in a
-// fresh data folder.
+// fresh data folder: by default draws of a simple pattern.
 class FullHistory {
  public:
-  FullHistory() {
+  explicit FullHistory(std::vector<DrawNumbers> history = PatternDraws()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "cash5-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     root_ = pattern;
     folder_ = DataFolder{root_ + "/tesk-cash5", ""};
-    std::vector<DrawNumbers> history(kMaxDrawCount);
-    for (std::size_t i = 0; i < history.size(); ++i) {
-      const auto first = static_cast<std::uint8_t>(i % 30 + 1);
-      history[i] =
-          DrawNumbers{first, static_cast<std::uint8_t>(first + 1), static_cast<std::uint8_t>(first + 2),
-                      static_cast<std::uint8_t>(first + 3), 35};
-    }
     store_ = DrawStore::FromHistory(std::move(history));
     if (!SaveDrawHistory(folder_, store_, std::span<const DrawChange>()).empty()) std::abort();
   }
@@ -32,6 +44,17 @@ class FullHistory {
 
   const DataFolder& Folder() const { return folder_; }
   const DrawStore& Store() const { return store_; }
+
+  static std::vector<DrawNumbers> PatternDraws() {
+    std::vector<DrawNumbers> history(kMaxDrawCount);
+    for (std::size_t i = 0; i < history.size(); ++i) {
+      const auto first = static_cast<std::uint8_t>(i % 30 + 1);
+      history[i] =
+          DrawNumbers{first, static_cast<std::uint8_t>(first + 1), static_cast<std::uint8_t>(first + 2),
+                      static_cast<std::uint8_t>(first + 3), 35};
+    }
+    return history;
+  }
 
  private:
   std::string root_;
@@ -56,6 +79,26 @@ void BM_LoadSavedHistory28064(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadSavedHistory28064)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSavedLotteryHistory28064(benchmark::State& state) {
+  const FullHistory full(LotteryDraws());
+  for (auto _ : state) {
+    DrawDataLoad load = LoadDrawData(full.Folder());
+    if (!load.fromSavedHistory) state.SkipWithError("saved history not used");
+    benchmark::DoNotOptimize(load);
+  }
+}
+BENCHMARK(BM_LoadSavedLotteryHistory28064)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseDrawCsvLottery28064(benchmark::State& state) {
+  const std::string text = FormatDrawCsv(LotteryDraws());
+  for (auto _ : state) {
+    DrawFileContents read = ParseDrawCsv(text, "draws.csv");
+    if (read.error.Failed()) state.SkipWithError("the history was refused");
+    benchmark::DoNotOptimize(read);
+  }
+}
+BENCHMARK(BM_ParseDrawCsvLottery28064)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveHistory28064WithoutFlush(benchmark::State& state) {
   const FullHistory full;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/draw_calendar.h"
+#include "data/regular_file.h"
 
 // Built from resources/ by the build (cmake/Embed.cmake).
 std::span<const std::uint8_t> BuiltInDrawData(std::string_view name);
@@ -230,18 +231,18 @@ DrawDataLoad LoadDrawData(const DataFolder& folder) {
     return load;
   }
   const std::string path = folder.File(kDrawHistoryFile);
-  const FileBytes file = ReadRegularFile(path);
-  if (file.errnoValue == ENOENT) {
+  RegularFile file(path);
+  if (file.ErrnoValue() == ENOENT) {
     load.store = BuiltInDrawStore();
     return load;
   }
-  if (file.errnoValue == ENOTDIR) {
+  if (file.ErrnoValue() == ENOTDIR) {
     load.store = BuiltInDrawStore();
     load.error.file = folder.path;
     load.error.reason = "the data folder is not a folder, so the draws cannot be saved";
     return load;
   }
-  DrawFileContents contents = ParseDrawFileBytes(file, path);
+  DrawFileContents contents = ReadDrawCsv(file, path);
   if (contents.error.Failed()) {
     load.store = BuiltInDrawStore();
     load.error = std::move(contents.error);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/draw_numbers.h"
+
+class RegularFile;
 
 // The saved draw history: a text file a spreadsheet opens.
 //
@@ -47,10 +50,9 @@ inline constexpr std::string_view kDrawFileHeader = "date,n1,n2,n3,n4,n5";
 // The history holds at most 28064 draws.
 std::string FormatDrawCsv(std::span<const DrawNumbers> history);
 
-// Reads a whole file that must be a regular file: a symbolic link is not
-// followed, and a FIFO or device is refused without blocking on it. Returns
-// an empty reason on success; errnoValue is set when the system refused
-// (ENOENT for a file that does not exist).
+// A whole file read as a RegularFile. Returns an empty reason on success;
+// errnoValue is set when the system refused (ENOENT for a file that does not
+// exist).
 struct FileBytes {
   std::string bytes;
   std::string reason;
@@ -62,5 +64,13 @@ struct FileBytes {
 // could not be read as the error.
 [[nodiscard]] DrawFileContents ParseDrawFileBytes(const FileBytes& file, const std::string& path);
 
-// ReadRegularFile and ParseDrawCsv together; a missing file is an error too.
+// The saved history of an open file, read in blocks of blockSize bytes into
+// one buffer and parsed as they arrive, so that no copy of the whole file is
+// made: the same history, or the same error, as ParseDrawFileBytes of it.
+// fileName only names the file in errors.
+inline constexpr std::size_t kDrawFileBlockSize = std::size_t{64} * 1024;
+[[nodiscard]] DrawFileContents ReadDrawCsv(RegularFile& file, std::string_view fileName,
+                                           std::size_t blockSize = kDrawFileBlockSize);
+
+// ReadDrawCsv of the file at path; a missing file is an error too.
 [[nodiscard]] DrawFileContents ReadDrawCsvFile(const std::string& path);

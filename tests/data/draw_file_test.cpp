@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <fstream>
+
 #include "data/csv_text.h"
 #include "data/draw_calendar.h"
 #include "data/draw_data.h"
+#include "data/regular_file.h"
 #include "data/temp_folder_fixture.h"
 
 namespace {
@@ -27,6 +31,43 @@ std::string FileWith(int count, int replacedIndex = -1, std::string_view replace
   return text;
 }
 
+std::string WithoutFinalLineEnd(std::string text) {
+  text.pop_back();
+  return text;
+}
+
+// The block sizes a file is read with: a byte at a time, blocks that cut
+// through the byte order mark, CRLF and every row, and the program's own.
+constexpr std::size_t kEveryBlockSize[] = {1, 2, 7, 64, kDrawFileBlockSize};
+
+struct ReadWay {
+  std::string how;
+  DrawFileContents contents;
+};
+
+// `text` parsed whole and read from a file in blocks of each size; errors
+// name the file "draws.csv" in every way.
+std::vector<ReadWay> ReadEveryWay(const std::string& text,
+                                  std::span<const std::size_t> blockSizes = kEveryBlockSize) {
+  std::vector<ReadWay> ways;
+  ways.push_back({"parsed whole", ParseDrawCsv(text, "draws.csv")});
+  TempFolder folder;
+  const std::string path = folder.File("draws.csv");
+  WriteText(path, text);
+  for (const std::size_t blockSize : blockSizes) {
+    RegularFile file(path);
+    ways.push_back(
+        {"read in blocks of " + std::to_string(blockSize), ReadDrawCsv(file, "draws.csv", blockSize)});
+  }
+  return ways;
+}
+
+// Adds bytes to the end of an existing file.
+void Append(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 TEST(DrawCsv, RoundTripOfTheBuiltInHistory) {
   const DrawStore store = BuiltInDrawStore();
   const std::string text = FormatDrawCsv(store.DrawHistory());
@@ -34,12 +75,14 @@ TEST(DrawCsv, RoundTripOfTheBuiltInHistory) {
   EXPECT_NE(text.find("\ndate,n1,n2,n3,n4,n5\n1992-01-27,1,13,24,31,34\n"), std::string::npos);
   EXPECT_NE(text.find("\n" + Row(501, "0,0,0,0,0")), std::string::npos);
   EXPECT_TRUE(text.ends_with(Row(1592, "2,3,5,9,28")));
-  const DrawFileContents read = ParseDrawCsv(text, "draws.csv");
-  ASSERT_FALSE(read.error.Failed()) << read.error.Message();
-  EXPECT_TRUE(std::equal(read.history.begin(), read.history.end(), store.DrawHistory().begin(),
-                         store.DrawHistory().end()));
-  // The unordered draw keeps its stored order.
-  EXPECT_EQ(read.history[285], store.HistoryDraw(285));
+  for (const auto& [how, read] : ReadEveryWay(text)) {
+    ASSERT_FALSE(read.error.Failed()) << how << ": " << read.error.Message();
+    EXPECT_TRUE(std::equal(read.history.begin(), read.history.end(), store.DrawHistory().begin(),
+                           store.DrawHistory().end()))
+        << how;
+    // The unordered draw keeps its stored order.
+    EXPECT_EQ(read.history[285], store.HistoryDraw(285)) << how;
+  }
 }
 
 TEST(DrawCsv, AcceptsBomCrlfNoCommentAndNoFinalLineEnd) {
@@ -52,16 +95,44 @@ TEST(DrawCsv, AcceptsBomCrlfNoCommentAndNoFinalLineEnd) {
   body.pop_back();  // the last line without its "\n"
   for (const std::string& text :
        {"\xEF\xBB\xBF" + body, "\xEF\xBB\xBF# made by hand\r\n" + body, body + "\n\n"}) {
-    const DrawFileContents read = ParseDrawCsv(text, "draws.csv");
-    ASSERT_FALSE(read.error.Failed()) << read.error.Message();
-    EXPECT_EQ(read.history.size(), 312u);
-    EXPECT_EQ(read.history[311], (DrawNumbers{5, 1, 2, 3, 4}));
+    for (const auto& [how, read] : ReadEveryWay(text)) {
+      ASSERT_FALSE(read.error.Failed()) << how << ": " << read.error.Message();
+      EXPECT_EQ(read.history.size(), 312u) << how;
+      EXPECT_EQ(read.history[311], (DrawNumbers{5, 1, 2, 3, 4})) << how;
+    }
   }
 }
 
 TEST(DrawCsv, SizeLimits) {
-  EXPECT_FALSE(ParseDrawCsv(FileWith(312), "f").error.Failed());
-  EXPECT_FALSE(ParseDrawCsv(FileWith(28064), "f").error.Failed());
+  for (const int count : {312, 28064}) {
+    for (const auto& [how, read] : ReadEveryWay(FileWith(count))) {
+      EXPECT_FALSE(read.error.Failed()) << how << ": " << read.error.Message();
+      EXPECT_EQ(read.history.size(), static_cast<std::size_t>(count)) << how;
+    }
+  }
+}
+
+TEST(DrawCsv, RowsWrittenOtherwiseThanTheSaveWritesThem) {
+  // Leading zeros are numbers all the same, and each row keeps its numbers
+  // whichever way it was read.
+  struct Case {
+    std::string row;
+    DrawNumbers numbers;
+  };
+  const Case cases[] = {
+      {"01,02,03,04,05", {1, 2, 3, 4, 5}},
+      {"00,00,00,00,00", kMissingDraw},
+      {"0,00,0,0,0", kMissingDraw},
+      {"35,9,10,1,19", {35, 9, 10, 1, 19}},
+  };
+  for (const Case& c : cases) {
+    for (const int index : {0, 311}) {
+      for (const auto& [how, read] : ReadEveryWay(FileWith(312, index, Row(index, c.row)))) {
+        ASSERT_FALSE(read.error.Failed()) << c.row << ", " << how << ": " << read.error.Message();
+        EXPECT_EQ(read.history[static_cast<std::size_t>(index)], c.numbers) << c.row << ", " << how;
+      }
+    }
+  }
 }
 
 TEST(DrawCsv, DamagedFiles) {
@@ -96,14 +167,56 @@ TEST(DrawCsv, DamagedFiles) {
       {"blank line inside", FileWith(400, 30, "\n"), 33, "empty line"},
       {"stray carriage return", FileWith(400, 30, Row(30, "1,2,3\r,4,5")), 33, "n3"},
       {"nul byte", FileWith(400, 30, Row(30, std::string("1,2,3,4,5\0", 10))), 33, "n5"},
+      {"byte after the digits", FileWith(400, 30, Row(30, "1,2,3,4,:")), 33, "n5 \":\""},
+      {"byte after the digits as a tens digit", FileWith(400, 30, Row(30, "1,2,3,4,:5")), 33, "n5"},
+      {"byte before the digits as a tens digit", FileWith(400, 30, Row(30, "1,2,3,4,/5")), 33, "n5"},
+      {"trailing comma", FileWith(400, 30, Row(30, "1,2,3,4,5,")), 33, "found 7"},
+      {"two carriage returns", FileWith(400, 30, Row(30, "1,2,3,4,5\r\r")), 33, "n5"},
+      {"last row without a line end ends with two carriage returns",
+       WithoutFinalLineEnd(FileWith(312, 311, Row(311, "1,2,3,4,5\r\r"))), 314, "n5"},
+      {"blank line then rows in a later block",
+       FileWith(312) + "\n" + std::string(100, '\n') + Row(312, "1,2,3,4,5"), 315, "empty line"},
+      {"blank lines then a space", FileWith(312) + "\r\n\n\r" + std::string(100, '\n') + " ", 315,
+       "empty line"},
+      {"bom then a line end", "\xEF\xBB\xBF\r\n" + FileWith(312), 1, "found \"\""},
+      {"comment then end of file without a line end", "# title", 2,
+       "header line date,n1,n2,n3,n4,n5 is missing"},
   };
   for (const Case& c : cases) {
-    const DrawFileContents read = ParseDrawCsv(c.text, "draws.csv");
-    ASSERT_TRUE(read.error.Failed()) << c.what;
-    EXPECT_EQ(read.error.file, "draws.csv") << c.what;
-    EXPECT_EQ(read.error.line, c.line) << c.what << ": " << read.error.reason;
-    EXPECT_NE(read.error.reason.find(c.reason), std::string::npos) << c.what << ": " << read.error.reason;
-    EXPECT_TRUE(read.history.empty()) << c.what;
+    for (const auto& [how, read] : ReadEveryWay(c.text)) {
+      ASSERT_TRUE(read.error.Failed()) << c.what << ", " << how;
+      EXPECT_EQ(read.error.file, "draws.csv") << c.what << ", " << how;
+      EXPECT_EQ(read.error.line, c.line) << c.what << ", " << how << ": " << read.error.reason;
+      EXPECT_NE(read.error.reason.find(c.reason), std::string::npos)
+          << c.what << ", " << how << ": " << read.error.reason;
+      EXPECT_TRUE(read.history.empty()) << c.what << ", " << how;
+    }
+  }
+}
+
+TEST(DrawCsv, LineEndsCutByEveryBlockBoundary) {
+  std::string crlf = FileWith(312);
+  for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) {
+    crlf.insert(at, "\r");
+  }
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"CRLF throughout, then blank lines", crlf + "\r\n\r\n"},
+      {"blank lines of LF, CRLF and lone CR at the end", FileWith(312) + "\n\r\n\n\r\r\n\r"},
+      {"last row without a line end", WithoutFinalLineEnd(FileWith(312))},
+      {"last row ends with a carriage return only", WithoutFinalLineEnd(FileWith(312)) + "\r"},
+      {"byte order mark", "\xEF\xBB\xBF" + crlf},
+  };
+  std::vector<std::size_t> blockSizes;
+  for (std::size_t size = 1; size <= 40; ++size) blockSizes.push_back(size);
+  for (const Case& c : cases) {
+    for (const auto& [how, read] : ReadEveryWay(c.text, blockSizes)) {
+      ASSERT_FALSE(read.error.Failed()) << c.what << ", " << how << ": " << read.error.Message();
+      EXPECT_EQ(read.history, PatternHistory(312)) << c.what << ", " << how;
+    }
   }
 }
 
@@ -132,9 +245,11 @@ TEST(DrawCsv, ReasonsQuoteTheStartOfAFieldWithControlBytesEscaped) {
 
   const std::string huge =
       std::string(kDrawFileHeader) + "\n" + std::string(10'000'000, '2') + ",1,2,3,4,5\n";
-  const DrawFileContents read = ParseDrawCsv(huge, "draws.csv");
-  EXPECT_EQ(read.error.Message(), "draws.csv, line 2: the date \"" + std::string(40, '2') +
-                                      "...\" (10000000 bytes) is not written as YYYY-MM-DD");
+  for (const auto& [how, read] : ReadEveryWay(huge)) {
+    EXPECT_EQ(read.error.Message(), "draws.csv, line 2: the date \"" + std::string(40, '2') +
+                                        "...\" (10000000 bytes) is not written as YYYY-MM-DD")
+        << how;
+  }
 }
 
 TEST(ReadRegularFile, RefusesWhatIsNotARegularFile) {
@@ -159,6 +274,63 @@ TEST(ReadRegularFile, RefusesWhatIsNotARegularFile) {
   const DrawFileContents real = ReadDrawCsvFile(folder.File("real.csv"));
   EXPECT_FALSE(real.error.Failed()) << real.error.Message();
   EXPECT_EQ(real.history.size(), 312u);
+}
+
+TEST(ReadRegularFile, AReadErrorIsNamedWithItsErrno) {
+  // The memory file of this process is a regular file whose first bytes cannot be read.
+  const FileBytes bytes = ReadRegularFile("/proc/self/mem");
+  EXPECT_EQ(bytes.errnoValue, EIO);
+  EXPECT_EQ(bytes.reason, "cannot be read: Input/output error");
+  const DrawFileContents read = ReadDrawCsvFile("/proc/self/mem");
+  EXPECT_EQ(read.error.Message(), "/proc/self/mem: cannot be read: Input/output error");
+}
+
+TEST(ReadRegularFile, AFileIsReadToItsEndButNeverPast16MiB) {
+  constexpr std::size_t kLimit = 16 * 1024 * 1024;
+  const std::string valid = FileWith(312);
+  // Blank lines at the end are allowed, so only the size refuses such a file.
+  auto paddedTo = [](std::string text, std::size_t size) {
+    text.resize(size, '\n');
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string atOpening;
+    std::string grown;  // added after the file was opened
+    std::size_t draws;  // 0: refused as larger than 16 MiB
+  };
+  const Case cases[] = {
+      {"grows by rows", valid, Row(312, "1,2,3,4,5") + Row(313, "6,7,8,9,10"), 314},
+      {"16 MiB at opening", paddedTo(valid, kLimit), "", 312},
+      {"more than 16 MiB at opening", paddedTo(valid, kLimit + 1), "", 0},
+      {"grows to 16 MiB", valid, std::string(kLimit - valid.size(), '\n'), 312},
+      {"grows past 16 MiB", valid, std::string(kLimit + 1 - valid.size(), '\n'), 0},
+      // The size outweighs a fault of the text, as when the whole file is read first.
+      {"damaged, grows past 16 MiB", FileWith(312, 7, "x\n"), std::string(kLimit, '\n'), 0},
+  };
+  TempFolder folder;
+  const std::string path = folder.File("draws.csv");
+  for (const Case& c : cases) {
+    WriteText(path, c.atOpening);
+    RegularFile inBlocks(path);
+    RegularFile whole(path);
+    Append(path, c.grown);
+    const DrawFileContents read = ReadDrawCsv(inBlocks, "draws.csv", 4096);
+    std::string bytes;
+    const bool readWhole = whole.ReadAll(bytes);
+    if (c.draws == 0) {
+      EXPECT_EQ(read.error.Message(), "draws.csv: is larger than 16 MiB, far too large for a saved history")
+          << c.what;
+      EXPECT_FALSE(readWhole) << c.what;
+      EXPECT_EQ(whole.Reason(), "is larger than 16 MiB, far too large for a saved history") << c.what;
+      EXPECT_TRUE(bytes.empty()) << c.what;
+    } else {
+      EXPECT_FALSE(read.error.Failed()) << c.what << ": " << read.error.Message();
+      EXPECT_EQ(read.history.size(), c.draws) << c.what;
+      EXPECT_TRUE(readWhole) << c.what << ": " << whole.Reason();
+      EXPECT_EQ(bytes, c.atOpening + c.grown) << c.what;
+    }
+  }
 }
 
 }  // namespace

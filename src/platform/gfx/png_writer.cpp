@@ -6,8 +6,10 @@
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// Big enough that a snapshot's image data is a single chunk.
-constexpr std::size_t kIdatSize = std::size_t{64} * 1024;
+// The image data goes out in chunks of 8 KB, as libpng writes them: a chart
+// snapshot fits in one, and a larger buffer would only be fresh memory to
+// fault in.
+constexpr std::size_t kIdatSize = std::size_t{8} * 1024;
 
 void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
   out.insert(out.end(), {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),

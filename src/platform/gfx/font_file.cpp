@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_MODULE_H
 #include FT_WINFONTS_H
 
 #include <cstdlib>
@@ -20,6 +21,21 @@ struct LibraryCloser {
 struct FaceCloser {
   void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
+
+// The face of the file at `path`, asking the Windows font driver first: the
+// system font is one of its files, and asking every driver in turn whether a
+// file is theirs costs more than reading the font.
+FT_Face OpenFace(FT_Library lib, const std::string& path) {
+  FT_Face face = nullptr;
+  if (FT_Module windowsFonts = FT_Get_Module(lib, "winfonts")) {
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_PATHNAME | FT_OPEN_DRIVER;
+    args.pathname = const_cast<FT_String*>(path.c_str());  // FreeType only reads it
+    args.driver = windowsFonts;
+    if (FT_Open_Face(lib, &args, 0, &face) == 0) return face;
+  }
+  return FT_New_Face(lib, path.c_str(), 0, &face) == 0 ? face : nullptr;
+}
 
 [[noreturn]] void Fail(const std::string& path, const std::string& why) {
   throw FontError("cannot load font " + path + ": " + why);
@@ -47,9 +63,8 @@ Font Font::LoadFile(const std::string& path, int pixelHeight) {
   if (FT_Init_FreeType(&rawLib) != 0) Fail(path, "FreeType could not start");
   std::unique_ptr<FT_LibraryRec_, LibraryCloser> lib(rawLib);
 
-  FT_Face rawFace = nullptr;
-  if (FT_New_Face(lib.get(), path.c_str(), 0, &rawFace) != 0) Fail(path, "missing or not a font file");
-  std::unique_ptr<FT_FaceRec_, FaceCloser> face(rawFace);
+  std::unique_ptr<FT_FaceRec_, FaceCloser> face(OpenFace(lib.get(), path));
+  if (face == nullptr) Fail(path, "missing or not a font file");
 
   // Bitmap fonts are used at one of their own strikes so every pixel is the designer's.
   int strike = -1;

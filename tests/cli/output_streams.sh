@@ -29,6 +29,13 @@ if [ -w /dev/full ]; then
   done
 fi
 
+# Under valgrind (make memcheck) a closed descriptor is soon one of valgrind's
+# own, and its logs are held to the file size limit too: those scenarios are
+# left to the uninstrumented run.
+if [ -n "${CASH5_MEMCHECK:-}" ]; then
+  finish "cash5-data output streams (full standard output only, under valgrind)"
+fi
+
 # --- a closed standard output: no file of the tool takes its descriptor ----------
 for command in list "export -" check undo; do
   # shellcheck disable=SC2086

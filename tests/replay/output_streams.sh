@@ -2,12 +2,16 @@
 # file of its data folder takes a closed stream's descriptor.
 . "$(dirname "$0")/common.inc"
 
-printf 'snap -\n' >"$WORK/script"
-"$REPLAY" --data-dir "$DATA" "$WORK/script" >&- 2>"$WORK/err"
-rc=$?
-expect_rc 1 "snap - with standard output closed"
-expect_in "$WORK/err" "standard output" "snap - with standard output closed"
-[ -s "$DATA/.lock" ] && fail "the snapshot went into .lock"
+# Under valgrind (make memcheck) a closed descriptor is soon one of
+# valgrind's own: that scenario is left to the uninstrumented run.
+if [ -z "${CASH5_MEMCHECK:-}" ]; then
+  printf 'snap -\n' >"$WORK/script"
+  "$REPLAY" --data-dir "$DATA" "$WORK/script" >&- 2>"$WORK/err"
+  rc=$?
+  expect_rc 1 "snap - with standard output closed"
+  expect_in "$WORK/err" "standard output" "snap - with standard output closed"
+  [ -s "$DATA/.lock" ] && fail "the snapshot went into .lock"
+fi
 
 printf 'state -\n' | "$REPLAY" --data-dir "$DATA" - <&- 2>"$WORK/err"
 rc=$?

@@ -135,6 +135,22 @@ TEST(Png, FewColoursGoThroughAPalette) {
   }
 }
 
+// A colour first seen on the last pixel still decides the layout: the picture
+// is not written with the palette it seemed to have until then.
+TEST(Png, AColourSeenLastStillDecidesTheLayout) {
+  struct Case {
+    int colours, depth, colourType;
+  };
+  for (const Case& c : {Case{17, 8, 3}, Case{257, 8, 2}}) {
+    SCOPED_TRACE(std::to_string(c.colours) + " colours");
+    Bitmap picture = Runs(300, 30, c.colours - 1, 7);
+    picture.SetPixel(299, 29, {255, 255, 255});
+    const std::vector<std::uint8_t> png = EncodePng(picture);
+    EXPECT_EQ(DepthAndColourType(png), std::make_pair(c.depth, c.colourType));
+    EXPECT_EQ(DecodePng(png), picture);
+  }
+}
+
 // Runs that begin, end and cross where rows are taken apart (every 16 pixels,
 // 8 bytes), in rows that share all but one such part with the row above.
 TEST(Png, RunsAcrossTheRowsParts) {

@@ -81,23 +81,43 @@ std::optional<PngPalette> FindPalette(int height, const CheckedRows& rows) {
   return palette;
 }
 
-void WritePaletteRows(PngWriter& writer, int width, int height, const CheckedRows& rows,
-                      const PngPalette& palette, int bitDepth) {
+// One pass for a picture of at most 16 colours, which every window's picture
+// is: each row is indexed while its colours are found, packed and deflated
+// at once, and the palette written ahead of it at the end. False, with
+// nothing written, as soon as a 17th colour appears.
+bool WriteFewColours(std::vector<std::uint8_t>& out, int width, int height, const CheckedRows& rows) {
+  PngWriter writer(out, {width, height, 4, PngWriter::ColourType::Palette});
+  PngPalette palette;
   const auto w = static_cast<std::size_t>(width);
   std::vector<std::uint8_t> indexes(w);
   // Filter type None (0) on every row: palette indexes do not subtract.
-  std::vector<std::uint8_t> line(1 + (bitDepth == 4 ? (w + 1) / 2 : w), 0);
+  std::vector<std::uint8_t> line(1 + (w + 1) / 2, 0);
+  PreviousRow previous;
+  for (int y = 0; y < height; ++y) {
+    const std::span<const Rgb> pixels = rows(y);
+    if (!previous.Repeats(pixels)) {
+      if (!palette.AddAndIndexRow(pixels, previous.Pixels(), indexes) || palette.Size() > 16) return false;
+      previous.Keep(pixels);
+      PackNibbles(indexes, line.data() + 1);
+    }
+    writer.AddRow(line);
+  }
+  writer.Finish(palette.Colours());
+  return true;
+}
+
+void WritePaletteRows(PngWriter& writer, int width, int height, const CheckedRows& rows,
+                      const PngPalette& palette) {
+  const auto w = static_cast<std::size_t>(width);
+  // Filter type None (0) on every row, then one index a byte.
+  std::vector<std::uint8_t> line(1 + w, 0);
+  const std::span<std::uint8_t> indexes = std::span<std::uint8_t>(line).subspan(1);
   PreviousRow previous;
   for (int y = 0; y < height; ++y) {
     const std::span<const Rgb> pixels = rows(y);
     if (!previous.Repeats(pixels)) {
       palette.IndexRow(pixels, previous.Pixels(), indexes);
       previous.Keep(pixels);
-      if (bitDepth == 8) {
-        std::memcpy(line.data() + 1, indexes.data(), w);
-      } else {
-        PackNibbles(indexes, line.data() + 1);
-      }
     }
     writer.AddRow(line);
   }
@@ -137,19 +157,17 @@ std::vector<std::uint8_t> EncodePng(int width, int height, const PngRowSource& r
   if (width <= 0 || height <= 0) throw std::runtime_error("EncodePng: empty bitmap");
   static_assert(sizeof(Rgb) == 3, "rows are read as the bytes they lie in");
   const CheckedRows rows(width, row);
-  const std::optional<PngPalette> palette = FindPalette(height, rows);
-  PngWriter::Header header{width, height, 8, PngWriter::ColourType::Rgb};
-  if (palette) {
-    header.colourType = PngWriter::ColourType::Palette;
-    if (palette->Size() <= 16) header.bitDepth = 4;
-  }
   std::vector<std::uint8_t> out;
-  PngWriter writer(out, header, palette ? palette->Colours() : std::span<const Rgb>());
+  if (WriteFewColours(out, width, height, rows)) return out;
+  // More colours: the palette is found first, and its size says how to write.
+  const std::optional<PngPalette> palette = FindPalette(height, rows);
+  PngWriter writer(out,
+                   {width, height, 8, palette ? PngWriter::ColourType::Palette : PngWriter::ColourType::Rgb});
   if (palette)
-    WritePaletteRows(writer, width, height, rows, *palette, header.bitDepth);
+    WritePaletteRows(writer, width, height, rows, *palette);
   else
     WriteRgbRows(writer, width, height, rows);
-  writer.Finish();
+  writer.Finish(palette ? palette->Colours() : std::span<const Rgb>());
   return out;
 }
 

@@ -17,9 +17,10 @@
 // to deflate. The image data is deflated at zlib's fastest level.
 std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap);
 // The same, from rows handed over one at a time, top first: `row(y)` is the
-// `width` pixels of row y, read before the next call. Every row is asked for
-// twice, once to find the colours and once to write it. So an image made of
-// parts is encoded where it lies, without a copy of it first. A row of
+// `width` pixels of row y, read before the next call. A picture of up to 16
+// colours is read once, its colours found as it is written; one of more is
+// read again, to find its colours first and then to write it. So an image
+// made of parts is encoded where it lies, without a copy of it first. A row of
 // another length throws std::invalid_argument.
 using PngRowSource = std::function<std::span<const Rgb>(int y)>;
 std::vector<std::uint8_t> EncodePng(int width, int height, const PngRowSource& row);

@@ -69,41 +69,11 @@ void ForEachChange(std::span<const Rgb> row, std::size_t from, std::size_t to, C
     }
 }
 
-}  // namespace
-
-std::size_t PngPalette::SlotOf(std::uint32_t key) {
-  return (key * 0x9E3779B1u) >> 22;
-}
-
-std::size_t PngPalette::Find(std::uint32_t key) const {
-  std::size_t slot = SlotOf(key);
-  while (keys_[slot] != key && keys_[slot] != kEmpty) slot = (slot + 1) % kSlots;
-  return slot;
-}
-
-bool PngPalette::AddRow(std::span<const Rgb> row, std::span<const Rgb> above) {
-  bool fits = true;
-  const auto add = [&](std::size_t x) {
-    const std::uint32_t key = KeyOf(row[x]);
-    const std::size_t slot = Find(key);
-    if (keys_[slot] == key) return;
-    if (size_ == kMaxColours) {
-      fits = false;
-      return;
-    }
-    keys_[slot] = key;
-    indexes_[slot] = static_cast<std::uint8_t>(size_);
-    colours_[static_cast<std::size_t>(size_++)] = row[x];
-  };
-  for (std::size_t from = 0; from < row.size(); from += kBlockPixels) {
-    const std::size_t to = std::min(from + kBlockPixels, row.size());
-    if (!SameBlock(row, above, from, to)) ForEachChange(row, from, to, add);
-  }
-  return fits;
-}
-
-void PngPalette::IndexRow(std::span<const Rgb> row, std::span<const Rgb> above,
-                          std::span<std::uint8_t> indexes) const {
+// Fills `indexes` with indexOf(x) for every pixel x where the colour changes
+// and the pixels of its run after it, outside the blocks that repeat `above`.
+template <typename IndexOf>
+void FillIndexes(std::span<const Rgb> row, std::span<const Rgb> above, std::span<std::uint8_t> indexes,
+                 IndexOf indexOf) {
   assert(indexes.size() == row.size());
   // A block's indexes are made in a word-aligned scratch, a word store for
   // each eight pixels of a run (over into the next run, which overwrites
@@ -122,9 +92,60 @@ void PngPalette::IndexRow(std::span<const Rgb> row, std::span<const Rgb> above,
     ForEachChange(row, from, to, [&](std::size_t x) {
       fillRun(x);
       runStart = x;
-      runWord = indexes_[Find(KeyOf(row[x]))] * std::uint64_t{0x0101010101010101};
+      runWord = indexOf(x) * std::uint64_t{0x0101010101010101};
     });
     fillRun(to);
     std::memcpy(indexes.data() + from, block.data(), to - from);
   }
+}
+
+}  // namespace
+
+std::size_t PngPalette::SlotOf(std::uint32_t key) {
+  return (key * 0x9E3779B1u) >> 22;
+}
+
+std::size_t PngPalette::Find(std::uint32_t key) const {
+  std::size_t slot = SlotOf(key);
+  while (keys_[slot] != key && keys_[slot] != kEmpty) slot = (slot + 1) % kSlots;
+  return slot;
+}
+
+std::optional<std::uint8_t> PngPalette::IndexAt(std::size_t slot, std::uint32_t key, Rgb colour) {
+  if (keys_[slot] == key) return indexes_[slot];
+  if (size_ == kMaxColours) return std::nullopt;
+  keys_[slot] = key;
+  indexes_[slot] = static_cast<std::uint8_t>(size_);
+  colours_[static_cast<std::size_t>(size_)] = colour;
+  return static_cast<std::uint8_t>(size_++);
+}
+
+bool PngPalette::AddRow(std::span<const Rgb> row, std::span<const Rgb> above) {
+  bool fits = true;
+  const auto add = [&](std::size_t x) {
+    const std::uint32_t key = KeyOf(row[x]);
+    if (!IndexAt(Find(key), key, row[x])) fits = false;
+  };
+  for (std::size_t from = 0; from < row.size(); from += kBlockPixels) {
+    const std::size_t to = std::min(from + kBlockPixels, row.size());
+    if (!SameBlock(row, above, from, to)) ForEachChange(row, from, to, add);
+  }
+  return fits;
+}
+
+void PngPalette::IndexRow(std::span<const Rgb> row, std::span<const Rgb> above,
+                          std::span<std::uint8_t> indexes) const {
+  FillIndexes(row, above, indexes, [&](std::size_t x) { return indexes_[Find(KeyOf(row[x]))]; });
+}
+
+bool PngPalette::AddAndIndexRow(std::span<const Rgb> row, std::span<const Rgb> above,
+                                std::span<std::uint8_t> indexes) {
+  bool fits = true;
+  FillIndexes(row, above, indexes, [&](std::size_t x) {
+    const std::uint32_t key = KeyOf(row[x]);
+    const std::optional<std::uint8_t> index = IndexAt(Find(key), key, row[x]);
+    if (!index) fits = false;
+    return index.value_or(0);
+  });
+  return fits;
 }

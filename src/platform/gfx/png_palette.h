@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "platform/gfx/bitmap.h"
@@ -23,6 +24,8 @@ class PngPalette {
   // one byte each, into `indexes`, which holds the indexes of `above` (the
   // row indexed before it, or empty): what the two share is left as it is.
   void IndexRow(std::span<const Rgb> row, std::span<const Rgb> above, std::span<std::uint8_t> indexes) const;
+  // AddRow and IndexRow at once, for a picture written as its rows come.
+  bool AddAndIndexRow(std::span<const Rgb> row, std::span<const Rgb> above, std::span<std::uint8_t> indexes);
 
  private:
   // Open addressing on the packed colour: with at most 257 colours in 1024
@@ -32,6 +35,9 @@ class PngPalette {
 
   static std::size_t SlotOf(std::uint32_t key);
   std::size_t Find(std::uint32_t key) const;
+  // The index of the colour at `slot` (Find's), added there if it is new;
+  // nullopt when it is new and the palette is full.
+  std::optional<std::uint8_t> IndexAt(std::size_t slot, std::uint32_t key, Rgb colour);
 
   std::array<std::uint32_t, kSlots> keys_ = FilledKeys();
   std::array<std::uint8_t, kSlots> indexes_{};

@@ -18,8 +18,8 @@ void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
 
 }  // namespace
 
-PngWriter::PngWriter(std::vector<std::uint8_t>& out, const Header& header, std::span<const Rgb> palette)
-    : out_(out), pending_(kIdatSize) {
+PngWriter::PngWriter(std::vector<std::uint8_t>& out, const Header& header)
+    : out_(out), header_(header), pending_(kIdatSize) {
   // The fastest level: snapshots are mostly flat colour and compress well anyway.
   // An 8 KB window and smaller tables than zlib's default (13 and 6 for 15
   // and 8): a snapshot's rows repeat within a few rows of each other, and the
@@ -28,18 +28,6 @@ PngWriter::PngWriter(std::vector<std::uint8_t>& out, const Header& header, std::
   constexpr int kMemoryLevel = 6;
   if (deflateInit2(&stream_, 1, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::runtime_error("EncodePng: cannot start zlib");
-  }
-  out_.insert(out_.end(), kSignature.begin(), kSignature.end());
-  std::vector<std::uint8_t> ihdr;
-  AppendBigEndian(ihdr, static_cast<std::uint32_t>(header.width));
-  AppendBigEndian(ihdr, static_cast<std::uint32_t>(header.height));
-  // Compression, filter method and interlace are all the one standard kind, 0.
-  ihdr.insert(ihdr.end(), {static_cast<std::uint8_t>(header.bitDepth),
-                           static_cast<std::uint8_t>(header.colourType), 0, 0, 0});
-  WriteChunk("IHDR", ihdr);
-  if (header.colourType == ColourType::Palette) {
-    static_assert(sizeof(Rgb) == 3, "a palette entry is the three bytes of its colour");
-    WriteChunk("PLTE", {reinterpret_cast<const std::uint8_t*>(palette.data()), palette.size_bytes()});
   }
 }
 
@@ -51,10 +39,25 @@ void PngWriter::AddRow(std::span<const std::uint8_t> row) {
   Deflate(row, Z_NO_FLUSH);
 }
 
-void PngWriter::Finish() {
+void PngWriter::Finish(std::span<const Rgb> palette) {
   Deflate({}, Z_FINISH);
-  if (pendingUsed_ > 0) WriteChunk("IDAT", std::span<const std::uint8_t>(pending_).first(pendingUsed_));
-  WriteChunk("IEND", {});
+  if (pendingUsed_ > 0) {
+    WriteChunk(imageData_, "IDAT", std::span<const std::uint8_t>(pending_).first(pendingUsed_));
+  }
+  out_.insert(out_.end(), kSignature.begin(), kSignature.end());
+  std::vector<std::uint8_t> ihdr;
+  AppendBigEndian(ihdr, static_cast<std::uint32_t>(header_.width));
+  AppendBigEndian(ihdr, static_cast<std::uint32_t>(header_.height));
+  // Compression, filter method and interlace are all the one standard kind, 0.
+  ihdr.insert(ihdr.end(), {static_cast<std::uint8_t>(header_.bitDepth),
+                           static_cast<std::uint8_t>(header_.colourType), 0, 0, 0});
+  WriteChunk(out_, "IHDR", ihdr);
+  if (header_.colourType == ColourType::Palette) {
+    static_assert(sizeof(Rgb) == 3, "a palette entry is the three bytes of its colour");
+    WriteChunk(out_, "PLTE", {reinterpret_cast<const std::uint8_t*>(palette.data()), palette.size_bytes()});
+  }
+  out_.insert(out_.end(), imageData_.begin(), imageData_.end());
+  WriteChunk(out_, "IEND", {});
 }
 
 void PngWriter::Deflate(std::span<const std::uint8_t> data, int flush) {
@@ -69,19 +72,20 @@ void PngWriter::Deflate(std::span<const std::uint8_t> data, int flush) {
     pendingUsed_ = pending_.size() - stream_.avail_out;
     const bool full = stream_.avail_out == 0;
     if (full) {
-      WriteChunk("IDAT", pending_);
+      WriteChunk(imageData_, "IDAT", pending_);
       pendingUsed_ = 0;
     }
     if (flush == Z_FINISH ? status == Z_STREAM_END : !full) return;
   }
 }
 
-void PngWriter::WriteChunk(const char (&type)[5], std::span<const std::uint8_t> data) {
-  AppendBigEndian(out_, static_cast<std::uint32_t>(data.size()));
-  const std::size_t typeAt = out_.size();
-  out_.insert(out_.end(), type, type + 4);
-  out_.insert(out_.end(), data.begin(), data.end());
+void PngWriter::WriteChunk(std::vector<std::uint8_t>& to, const char (&type)[5],
+                           std::span<const std::uint8_t> data) {
+  AppendBigEndian(to, static_cast<std::uint32_t>(data.size()));
+  const std::size_t typeAt = to.size();
+  to.insert(to.end(), type, type + 4);
+  to.insert(to.end(), data.begin(), data.end());
   // The CRC covers the chunk's type and data, not its length.
-  AppendBigEndian(out_, static_cast<std::uint32_t>(
-                            crc32(0, out_.data() + typeAt, static_cast<uInt>(out_.size() - typeAt))));
+  AppendBigEndian(
+      to, static_cast<std::uint32_t>(crc32(0, to.data() + typeAt, static_cast<uInt>(to.size() - typeAt))));
 }

@@ -8,9 +8,10 @@
 
 #include "platform/gfx/bitmap.h"
 
-// Writes a PNG stream into a byte vector: the signature and the header (with
-// the palette when there is one) at once, then the filtered rows as they come,
-// deflated on the way into IDAT chunks, and Finish ends the stream.
+// Writes a PNG stream into a byte vector: the filtered rows as they come,
+// deflated on the way into IDAT chunks, and at Finish the signature, the
+// header and the palette before them: a palette may still be growing while
+// the rows are written.
 class PngWriter {
  public:
   enum class ColourType : std::uint8_t { Rgb = 2, Palette = 3 };
@@ -22,20 +23,25 @@ class PngWriter {
   };
 
   // Throws std::runtime_error when zlib cannot start.
-  PngWriter(std::vector<std::uint8_t>& out, const Header& header, std::span<const Rgb> palette);
+  PngWriter(std::vector<std::uint8_t>& out, const Header& header);
   PngWriter(const PngWriter&) = delete;
   PngWriter& operator=(const PngWriter&) = delete;
   ~PngWriter();
 
   // One row: its filter type byte, then its bytes.
   void AddRow(std::span<const std::uint8_t> row);
-  void Finish();
+  // Writes the stream into `out`; the palette is for a palette image only.
+  void Finish(std::span<const Rgb> palette);
 
  private:
   void Deflate(std::span<const std::uint8_t> data, int flush);
-  void WriteChunk(const char (&type)[5], std::span<const std::uint8_t> data);
+  static void WriteChunk(std::vector<std::uint8_t>& to, const char (&type)[5],
+                         std::span<const std::uint8_t> data);
 
   std::vector<std::uint8_t>& out_;
+  Header header_;
+  // The IDAT chunks written so far.
+  std::vector<std::uint8_t> imageData_;
   z_stream stream_{};
   // Compressed bytes not yet written out: each full buffer becomes an IDAT.
   std::vector<std::uint8_t> pending_;

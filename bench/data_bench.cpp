@@ -70,23 +70,22 @@ void BM_LoadBuiltIn(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadBuiltIn);
 
-void BM_LoadSavedHistory28064(benchmark::State& state) {
-  const FullHistory full;
+// Loads the history of `full` from its folder, as the program starts.
+void LoadSavedHistory(benchmark::State& state, const FullHistory& full) {
   for (auto _ : state) {
     DrawDataLoad load = LoadDrawData(full.Folder());
     if (!load.fromSavedHistory) state.SkipWithError("saved history not used");
     benchmark::DoNotOptimize(load);
   }
 }
+
+void BM_LoadSavedHistory28064(benchmark::State& state) {
+  LoadSavedHistory(state, FullHistory());
+}
 BENCHMARK(BM_LoadSavedHistory28064)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSavedLotteryHistory28064(benchmark::State& state) {
-  const FullHistory full(LotteryDraws());
-  for (auto _ : state) {
-    DrawDataLoad load = LoadDrawData(full.Folder());
-    if (!load.fromSavedHistory) state.SkipWithError("saved history not used");
-    benchmark::DoNotOptimize(load);
-  }
+  LoadSavedHistory(state, FullHistory(LotteryDraws()));
 }
 BENCHMARK(BM_LoadSavedLotteryHistory28064)->Unit(benchmark::kMicrosecond);
 

@@ -19,6 +19,12 @@ DrawFileContents FileFault(std::string_view fileName, const std::string& reason)
   return result;
 }
 
+// Room for bytes that are written before they are read, so not zeroed first
+// (the web edition's C++ library has no make_unique_for_overwrite).
+std::unique_ptr<char[]> UnfilledBytes(std::size_t size) {
+  return std::unique_ptr<char[]>(new char[size]);
+}
+
 }  // namespace
 
 std::string DrawFileError::Message() const {
@@ -78,13 +84,13 @@ DrawFileContents ParseDrawFileBytes(const FileBytes& file, const std::string& pa
 DrawFileContents ReadDrawCsv(RegularFile& file, std::string_view fileName, std::size_t blockSize) {
   DrawCsvParser parser(fileName, file.SizeAtOpening());
   std::size_t capacity = blockSize;
-  auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  auto buffer = UnfilledBytes(capacity);
   // The start of a line not yet ended, kept at the front of the buffer.
   std::size_t kept = 0;
   while (true) {
     if (kept == capacity) {
       // A line longer than the buffer: only a damaged file has one.
-      auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+      auto larger = UnfilledBytes(capacity * 2);
       std::copy_n(buffer.get(), kept, larger.get());
       buffer = std::move(larger);
       capacity *= 2;

@@ -6,7 +6,7 @@
 
 #include "data/draw_calendar.h"
 
-// The ISO date text "YYYY-MM-DD" of draw 0, 1, 2, ... in turn; only the parts
+// The ISO date text "YYYY-MM-DD" of draw 0, 1, 2, ... in turn; only the fields
 // that change are written again, since a whole history is walked this way.
 // Next is inline: reading a history takes a step for every row.
 class IsoDateWalk {

@@ -20,7 +20,7 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap);
 // `width` pixels of row y, read before the next call. A picture of up to 16
 // colours is read once, its colours found as it is written; one of more is
 // read again, to find its colours first and then to write it. So an image
-// made of parts is encoded where it lies, without a copy of it first. A row of
+// made of pieces is encoded where it lies, without a copy of it first. A row of
 // another length throws std::invalid_argument.
 using PngRowSource = std::function<std::span<const Rgb>(int y)>;
 std::vector<std::uint8_t> EncodePng(int width, int height, const PngRowSource& row);

@@ -51,12 +51,4 @@ TEST(PixelMemory, BuffersOfEverySizeStayApart) {
   for (const Buffer& b : live) FreePixelMemory(b.bytes, b.size);
 }
 
-TEST(PixelMemory, BuffersStartOnAPage) {
-  for (std::size_t size : {std::size_t{4096}, std::size_t{640 * 480 * 3}, std::size_t{3'000'000}}) {
-    void* p = AllocatePixelMemory(size);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 4096, 0u) << size;
-    FreePixelMemory(p, size);
-  }
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
-// Pixel memory where there are no huge pages to ask for (the web edition):
-// the heap.
+// Pixel memory on the heap: where there are no huge pages to ask for (the
+// web edition), and where every buffer's bounds are to be checked (the
+// sanitizer, fuzzing and valgrind builds).
 
 #include "platform/gfx/pixel_memory.h"
 

@@ -6,9 +6,11 @@
 
 namespace {
 
-// Every pixel takes the fill, whatever the shape (rows are filled as blocks).
+// Every pixel takes the fill, whatever the shape, when made and when filled
+// again (pixels are filled as doubling blocks).
 TEST(Bitmap, EveryPixelTakesTheFill) {
   const Rgb teal{0, 128, 128};
+  const Rgb navy{0, 0, 128};
   const struct {
     int width;
     int height;
@@ -19,6 +21,11 @@ TEST(Bitmap, EveryPixelTakesTheFill) {
     int others = 0;
     for (Rgb p : b.Pixels()) others += p != teal;
     EXPECT_EQ(others, 0) << w << "x" << h;
+    // Filled again, as the screen is before each composition.
+    b.Pixels().Fill(navy);
+    others = 0;
+    for (Rgb p : b.Pixels()) others += p != navy;
+    EXPECT_EQ(others, 0) << w << "x" << h << ", filled again";
   }
   EXPECT_EQ(Bitmap(4, 2).Pixel(3, 1), Rgb{});
   EXPECT_TRUE(Bitmap(0, 5, teal).Pixels().empty());

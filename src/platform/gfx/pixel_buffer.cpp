@@ -6,12 +6,16 @@
 
 PixelBuffer::PixelBuffer(std::size_t size, Rgb fill)
     : pixels_(size > 0 ? static_cast<Rgb*>(AllocatePixelMemory(size * sizeof(Rgb))) : nullptr), size_(size) {
+  Fill(fill);
+}
+
+void PixelBuffer::Fill(Rgb colour) {
   // A three-byte pixel stored one at a time is slow: the filled part is
   // copied onto the rest in doubling blocks instead.
-  std::size_t filled = std::min<std::size_t>(size, 64);
-  std::fill_n(pixels_, filled, fill);
-  while (filled < size) {
-    const std::size_t block = std::min(filled, size - filled);
+  std::size_t filled = std::min<std::size_t>(size_, 64);
+  std::fill_n(pixels_, filled, colour);
+  while (filled < size_) {
+    const std::size_t block = std::min(filled, size_ - filled);
     std::memcpy(pixels_ + filled, pixels_, block * sizeof(Rgb));
     filled += block;
   }

@@ -29,6 +29,8 @@ class PixelBuffer {
   Rgb& operator[](std::size_t i) { return pixels_[i]; }
   const Rgb& operator[](std::size_t i) const { return pixels_[i]; }
   bool operator==(const PixelBuffer& other) const;
+  // Every pixel becomes `colour`.
+  void Fill(Rgb colour);
 
  private:
   Rgb* pixels_ = nullptr;

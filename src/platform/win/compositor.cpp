@@ -93,7 +93,7 @@ void Compositor::Compose(const std::vector<TWindow*>& zOrder, const TWindow* act
   if (screen_.Pixels().empty()) {
     screen_ = Bitmap(kScreenWidth, kScreenHeight, desktop_);
   } else {
-    std::fill(screen_.Pixels().begin(), screen_.Pixels().end(), desktop_);
+    screen_.Pixels().Fill(desktop_);
   }
   Rect all{0, 0, kScreenWidth, kScreenHeight};
   int slot = 0;

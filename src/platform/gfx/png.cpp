@@ -83,10 +83,10 @@ std::optional<PngPalette> FindPalette(int height, const CheckedRows& rows) {
 
 // One pass for a picture of at most 16 colours, which every window's picture
 // is: each row is indexed while its colours are found, packed and deflated
-// at once, and the palette written ahead of it at the end. False, with
-// nothing written, as soon as a 17th colour appears.
-bool WriteFewColours(std::vector<std::uint8_t>& out, int width, int height, const CheckedRows& rows) {
-  PngWriter writer(out, {width, height, 4, PngWriter::ColourType::Palette});
+// at once, and the palette written ahead of it at the end. Nothing as soon
+// as a 17th colour appears.
+std::optional<std::vector<std::uint8_t>> WriteFewColours(int width, int height, const CheckedRows& rows) {
+  PngWriter writer({width, height, 4, PngWriter::ColourType::Palette});
   PngPalette palette;
   const auto w = static_cast<std::size_t>(width);
   std::vector<std::uint8_t> indexes(w);
@@ -96,14 +96,14 @@ bool WriteFewColours(std::vector<std::uint8_t>& out, int width, int height, cons
   for (int y = 0; y < height; ++y) {
     const std::span<const Rgb> pixels = rows(y);
     if (!previous.Repeats(pixels)) {
-      if (!palette.AddAndIndexRow(pixels, previous.Pixels(), indexes) || palette.Size() > 16) return false;
+      if (!palette.AddAndIndexRow(pixels, previous.Pixels(), indexes) || palette.Size() > 16)
+        return std::nullopt;
       previous.Keep(pixels);
       PackNibbles(indexes, line.data() + 1);
     }
     writer.AddRow(line);
   }
-  writer.Finish(palette.Colours());
-  return true;
+  return writer.Finish(palette.Colours());
 }
 
 void WritePaletteRows(PngWriter& writer, int width, int height, const CheckedRows& rows,
@@ -157,18 +157,16 @@ std::vector<std::uint8_t> EncodePng(int width, int height, const PngRowSource& r
   if (width <= 0 || height <= 0) throw std::runtime_error("EncodePng: empty bitmap");
   static_assert(sizeof(Rgb) == 3, "rows are read as the bytes they lie in");
   const CheckedRows rows(width, row);
-  std::vector<std::uint8_t> out;
-  if (WriteFewColours(out, width, height, rows)) return out;
+  if (std::optional<std::vector<std::uint8_t>> png = WriteFewColours(width, height, rows))
+    return *std::move(png);
   // More colours: the palette is found first, and its size says how to write.
   const std::optional<PngPalette> palette = FindPalette(height, rows);
-  PngWriter writer(out,
-                   {width, height, 8, palette ? PngWriter::ColourType::Palette : PngWriter::ColourType::Rgb});
+  PngWriter writer({width, height, 8, palette ? PngWriter::ColourType::Palette : PngWriter::ColourType::Rgb});
   if (palette)
     WritePaletteRows(writer, width, height, rows, *palette);
   else
     WriteRgbRows(writer, width, height, rows);
-  writer.Finish(palette ? palette->Colours() : std::span<const Rgb>());
-  return out;
+  return writer.Finish(palette ? palette->Colours() : std::span<const Rgb>());
 }
 
 void WritePng(const std::string& path, const Bitmap& bitmap) {

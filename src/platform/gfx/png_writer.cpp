@@ -18,8 +18,7 @@ void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
 
 }  // namespace
 
-PngWriter::PngWriter(std::vector<std::uint8_t>& out, const Header& header)
-    : out_(out), header_(header), pending_(kIdatSize) {
+PngWriter::PngWriter(const Header& header) : header_(header), pending_(kIdatSize) {
   // The fastest level: snapshots are mostly flat colour and compress well anyway.
   // An 8 KB window and smaller tables than zlib's default (13 and 6 for 15
   // and 8): a snapshot's rows repeat within a few rows of each other, and the
@@ -39,25 +38,26 @@ void PngWriter::AddRow(std::span<const std::uint8_t> row) {
   Deflate(row, Z_NO_FLUSH);
 }
 
-void PngWriter::Finish(std::span<const Rgb> palette) {
+std::vector<std::uint8_t> PngWriter::Finish(std::span<const Rgb> palette) {
   Deflate({}, Z_FINISH);
   if (pendingUsed_ > 0) {
     WriteChunk(imageData_, "IDAT", std::span<const std::uint8_t>(pending_).first(pendingUsed_));
   }
-  out_.insert(out_.end(), kSignature.begin(), kSignature.end());
+  std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());
   std::vector<std::uint8_t> ihdr;
   AppendBigEndian(ihdr, static_cast<std::uint32_t>(header_.width));
   AppendBigEndian(ihdr, static_cast<std::uint32_t>(header_.height));
   // Compression, filter method and interlace are all the one standard kind, 0.
   ihdr.insert(ihdr.end(), {static_cast<std::uint8_t>(header_.bitDepth),
                            static_cast<std::uint8_t>(header_.colourType), 0, 0, 0});
-  WriteChunk(out_, "IHDR", ihdr);
+  WriteChunk(out, "IHDR", ihdr);
   if (header_.colourType == ColourType::Palette) {
     static_assert(sizeof(Rgb) == 3, "a palette entry is the three bytes of its colour");
-    WriteChunk(out_, "PLTE", {reinterpret_cast<const std::uint8_t*>(palette.data()), palette.size_bytes()});
+    WriteChunk(out, "PLTE", {reinterpret_cast<const std::uint8_t*>(palette.data()), palette.size_bytes()});
   }
-  out_.insert(out_.end(), imageData_.begin(), imageData_.end());
-  WriteChunk(out_, "IEND", {});
+  out.insert(out.end(), imageData_.begin(), imageData_.end());
+  WriteChunk(out, "IEND", {});
+  return out;
 }
 
 void PngWriter::Deflate(std::span<const std::uint8_t> data, int flush) {

@@ -8,10 +8,9 @@
 
 #include "platform/gfx/bitmap.h"
 
-// Writes a PNG stream into a byte vector: the filtered rows as they come,
-// deflated on the way into IDAT chunks, and at Finish the signature, the
-// header and the palette before them: a palette may still be growing while
-// the rows are written.
+// Writes a PNG stream: the filtered rows as they come, deflated on the way
+// into IDAT chunks, and at Finish the signature, the header and the palette
+// before them: a palette may still be growing while the rows are written.
 class PngWriter {
  public:
   enum class ColourType : std::uint8_t { Rgb = 2, Palette = 3 };
@@ -23,22 +22,21 @@ class PngWriter {
   };
 
   // Throws std::runtime_error when zlib cannot start.
-  PngWriter(std::vector<std::uint8_t>& out, const Header& header);
+  explicit PngWriter(const Header& header);
   PngWriter(const PngWriter&) = delete;
   PngWriter& operator=(const PngWriter&) = delete;
   ~PngWriter();
 
   // One row: its filter type byte, then its bytes.
   void AddRow(std::span<const std::uint8_t> row);
-  // Writes the stream into `out`; the palette is for a palette image only.
-  void Finish(std::span<const Rgb> palette);
+  // The whole stream; the palette is for a palette image only.
+  std::vector<std::uint8_t> Finish(std::span<const Rgb> palette);
 
  private:
   void Deflate(std::span<const std::uint8_t> data, int flush);
   static void WriteChunk(std::vector<std::uint8_t>& to, const char (&type)[5],
                          std::span<const std::uint8_t> data);
 
-  std::vector<std::uint8_t>& out_;
   Header header_;
   // The IDAT chunks written so far.
   std::vector<std::uint8_t> imageData_;

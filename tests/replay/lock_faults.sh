@@ -37,15 +37,7 @@ done
 # The first instance holds the folder while it waits for its script; its
 # .lock is removed, and neither a second run nor an import gets in.
 rm -rf "$DATA"
-mkdir -p "$WORK/fifo-dir"
-fifo="$WORK/fifo-dir/script"
-mkfifo "$fifo"
-"$REPLAY" --data-dir "$DATA" "$fifo" >"$WORK/first.out" 2>&1 &
-first=$!
-exec 3>"$fifo"
-i=0
-while [ ! -e "$DATA/.lock" ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i + 1)); done
-sleep 0.2
+hold_folder
 rm "$DATA/.lock"
 replay "state -"
 expect_rc 1 "second cash5-replay after .lock was removed"

@@ -2,17 +2,8 @@
 # cash5-replay fails (exit 1) and a second cash5 ends at once, silently, with 0.
 . "$(dirname "$0")/common.inc"
 
-mkdir -p "$WORK/fifo-dir"
-fifo="$WORK/fifo-dir/script"
-mkfifo "$fifo"
 # The first instance takes the lock, then waits for its script on the FIFO.
-"$REPLAY" --data-dir "$DATA" "$fifo" >"$WORK/first.out" 2>&1 &
-first=$!
-exec 3>"$fifo"
-# Wait until the lock file exists (the first instance has started).
-i=0
-while [ ! -e "$DATA/.lock" ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i + 1)); done
-sleep 0.2
+hold_folder
 
 replay "state -"
 expect_rc 1 "second cash5-replay"

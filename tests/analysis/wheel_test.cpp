@@ -127,7 +127,7 @@ TEST(KnownWheel, KeepsItsGuaranteeAtTheBestKnownSize) {
     WheelGuarantee g;
     std::size_t size;
   };
-  for (const Case& c : {Case{16, 5, {3, 3}, 65}}) {
+  for (const Case& c : {Case{15, 5, {3, 3}, 55}, Case{15, 5, {4, 4}, 294}, Case{16, 5, {3, 3}, 65}}) {
     std::vector<PositionSet> kept = KnownWheel(c.v, c.k, c.g);
     ASSERT_EQ(kept.size(), c.size) << c.v;
     EXPECT_TRUE(ProveWheel(kept, c.v, c.g).Holds()) << c.v;
@@ -165,6 +165,9 @@ TEST(CollapseWheel, KeepsTheGuaranteeOnOneNumberLess) {
            Case{"halves to 9 numbers, 3-if-5", kHalves, 9, {3, 5}},
            Case{"S(4,5,11) to 10 numbers, 4-if-4", steiner, 10, {4, 4}},
            Case{"S(4,5,11) to 10 numbers, 3-if-3", steiner, 10, {3, 3}},
+           // What a search on 14 numbers is seeded with.
+           Case{"kept C(15,5,3) to 14 numbers", KnownWheel(15, 5, {3, 3}), 14, {3, 3}},
+           Case{"kept C(15,5,4) to 14 numbers", KnownWheel(15, 5, {4, 4}), 14, {4, 4}},
        }) {
     ASSERT_TRUE(ProveWheel(c.tickets, c.v + 1, c.guarantee).Holds()) << c.name;
     const std::vector<PositionSet> collapsed = CollapseWheel(c.tickets, c.v);

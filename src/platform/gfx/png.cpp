@@ -74,17 +74,42 @@ void PackNibbles(std::span<const std::uint8_t> indexes, std::uint8_t* packed) {
   if (i < indexes.size()) packed[i / 2] = static_cast<std::uint8_t>(indexes[i] << 4);
 }
 
-// The colours of the picture, or nullopt when there are too many for a palette.
-std::optional<PngPalette> FindPalette(int height, const CheckedRows& rows) {
+// The picture as palette indexes, one byte a pixel: its palette and its rows,
+// each row that is not the row above it again kept once.
+struct IndexedPicture {
   PngPalette palette;
+  std::vector<std::uint8_t> indexes;
+  // For each row, where its indexes start in `indexes`.
+  std::vector<std::size_t> rowStart;
+};
+
+// The palette must come before the image data in the file, and its size says
+// how to write them: the rows are indexed while their colours are found, in
+// one walk, rather than walked a second time to index them. Nullopt when the
+// picture has too many colours for a palette.
+std::optional<IndexedPicture> IndexPicture(int width, int height, const CheckedRows& rows) {
+  const auto w = static_cast<std::size_t>(width);
+  IndexedPicture picture;
+  picture.indexes.reserve(w * static_cast<std::size_t>(height));
+  picture.rowStart.reserve(static_cast<std::size_t>(height));
   PreviousRow previous;
   for (int y = 0; y < height; ++y) {
     const std::span<const Rgb> pixels = rows(y);
-    if (previous.Repeats(pixels)) continue;
-    if (!palette.AddRow(pixels, previous.Pixels())) return std::nullopt;
+    if (previous.Repeats(pixels)) {
+      picture.rowStart.push_back(picture.rowStart.back());
+      continue;
+    }
+    // The row starts as the indexes of the one before: AddRow keeps them
+    // where the two rows agree.
+    const std::size_t start = picture.indexes.size();
+    picture.indexes.resize(start + w);
+    if (start > 0) std::memcpy(picture.indexes.data() + start, picture.indexes.data() + start - w, w);
+    if (!picture.palette.AddRow(pixels, previous.Pixels(), std::span(picture.indexes).subspan(start, w)))
+      return std::nullopt;
+    picture.rowStart.push_back(start);
     previous.Keep(pixels);
   }
-  return palette;
+  return picture;
 }
 
 // A PNG stream that libpng writes into memory. libpng reports an error by a
@@ -168,23 +193,21 @@ class LibpngStream {
   std::vector<std::uint8_t> out_;
 };
 
-std::vector<std::uint8_t> WritePaletteRows(int width, int height, const CheckedRows& rows,
-                                           const PngPalette& palette) {
-  const bool nibbles = palette.Size() <= 16;
+std::vector<std::uint8_t> WritePaletteRows(int width, int height, const IndexedPicture& picture) {
+  const bool nibbles = picture.palette.Size() <= 16;
   LibpngStream stream;
-  stream.Start(width, height, nibbles ? 4 : 8, palette.Colours());
+  stream.Start(width, height, nibbles ? 4 : 8, picture.palette.Colours());
   const auto w = static_cast<std::size_t>(width);
-  std::vector<std::uint8_t> indexes(w);
   std::vector<std::uint8_t> packed(nibbles ? (w + 1) / 2 : 0);
-  PreviousRow previous;
-  for (int y = 0; y < height; ++y) {
-    const std::span<const Rgb> pixels = rows(y);
-    if (!previous.Repeats(pixels)) {
-      palette.IndexRow(pixels, previous.Pixels(), indexes);
-      previous.Keep(pixels);
-      if (nibbles) PackNibbles(indexes, packed.data());
+  for (std::size_t y = 0; y < picture.rowStart.size(); ++y) {
+    const std::size_t start = picture.rowStart[y];
+    const std::uint8_t* indexes = picture.indexes.data() + start;
+    if (!nibbles) {
+      stream.WriteRow(indexes);
+      continue;
     }
-    stream.WriteRow(nibbles ? packed.data() : indexes.data());
+    if (y == 0 || start != picture.rowStart[y - 1]) PackNibbles(std::span(indexes, w), packed.data());
+    stream.WriteRow(packed.data());
   }
   return stream.Finish();
 }
@@ -209,10 +232,8 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
 std::vector<std::uint8_t> EncodePng(int width, int height, const PngRowSource& row) {
   if (width <= 0 || height <= 0) throw std::runtime_error("EncodePng: empty bitmap");
   const CheckedRows rows(width, row);
-  // The palette comes before the image data in the file, so the colours are
-  // found first, and their number says how to write.
-  const std::optional<PngPalette> palette = FindPalette(height, rows);
-  return palette ? WritePaletteRows(width, height, rows, *palette) : WriteRgbRows(width, height, rows);
+  const std::optional<IndexedPicture> picture = IndexPicture(width, height, rows);
+  return picture ? WritePaletteRows(width, height, *picture) : WriteRgbRows(width, height, rows);
 }
 
 void WritePng(const std::string& path, const Bitmap& bitmap) {

@@ -17,9 +17,10 @@
 // to deflate. The image data is deflated at zlib's fastest level.
 std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap);
 // The same, from rows handed over one at a time, top first: `row(y)` is the
-// `width` pixels of row y, read before the next call. The rows are read
-// twice, to find the colours first and then to write them, so an image made
-// of pieces is encoded where it lies, without a copy of it first. A row of
+// `width` pixels of row y, read before the next call, so an image made of
+// pieces is encoded where it lies, without a copy of it first. Each row is
+// read once and kept as palette indexes, a byte a pixel; only a picture of
+// more than 256 colours is read a second time, to be written as RGB. A row of
 // another length throws std::invalid_argument.
 using PngRowSource = std::function<std::span<const Rgb>(int y)>;
 std::vector<std::uint8_t> EncodePng(int width, int height, const PngRowSource& row);

@@ -120,20 +120,14 @@ std::optional<std::uint8_t> PngPalette::IndexAt(std::size_t slot, std::uint32_t 
   return static_cast<std::uint8_t>(size_++);
 }
 
-bool PngPalette::AddRow(std::span<const Rgb> row, std::span<const Rgb> above) {
+bool PngPalette::AddRow(std::span<const Rgb> row, std::span<const Rgb> above,
+                        std::span<std::uint8_t> indexes) {
   bool fits = true;
-  const auto add = [&](std::size_t x) {
+  FillIndexes(row, above, indexes, [&](std::size_t x) {
     const std::uint32_t key = KeyOf(row[x]);
-    if (!IndexAt(Find(key), key, row[x])) fits = false;
-  };
-  for (std::size_t from = 0; from < row.size(); from += kBlockPixels) {
-    const std::size_t to = std::min(from + kBlockPixels, row.size());
-    if (!SameBlock(row, above, from, to)) ForEachChange(row, from, to, add);
-  }
+    const std::optional<std::uint8_t> index = IndexAt(Find(key), key, row[x]);
+    if (!index) fits = false;
+    return index.value_or(0);
+  });
   return fits;
-}
-
-void PngPalette::IndexRow(std::span<const Rgb> row, std::span<const Rgb> above,
-                          std::span<std::uint8_t> indexes) const {
-  FillIndexes(row, above, indexes, [&](std::size_t x) { return indexes_[Find(KeyOf(row[x]))]; });
 }

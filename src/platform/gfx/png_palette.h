@@ -14,16 +14,16 @@ class PngPalette {
  public:
   static constexpr int kMaxColours = 256;
 
-  // Adds the colours of the row; false once the picture has more than
-  // kMaxColours (the palette is then of no use). `above` is the row added
-  // before it, or empty: what the two share is not looked at again.
-  bool AddRow(std::span<const Rgb> row, std::span<const Rgb> above);
+  // Adds the colours of the row and puts the palette index of each of its
+  // pixels, one byte each, into `indexes`; false once the picture has more
+  // than kMaxColours (the palette is then of no use). `above` is the row
+  // added before it, or empty, and `indexes` holds its indexes: what the two
+  // rows share is not looked at again and keeps the indexes it has. A
+  // colour's index is its place in the order first seen, final as soon as it
+  // is seen, so one walk over the rows both finds the palette and indexes them.
+  bool AddRow(std::span<const Rgb> row, std::span<const Rgb> above, std::span<std::uint8_t> indexes);
   int Size() const { return size_; }
   std::span<const Rgb> Colours() const { return std::span<const Rgb>(colours_).first(size_); }
-  // The palette index of every pixel of a row whose colours were all added,
-  // one byte each, into `indexes`, which holds the indexes of `above` (the
-  // row indexed before it, or empty): what the two share is left as it is.
-  void IndexRow(std::span<const Rgb> row, std::span<const Rgb> above, std::span<std::uint8_t> indexes) const;
 
  private:
   // Open addressing on the packed colour: with at most 257 colours in 1024

@@ -39,3 +39,27 @@ function(cash5_link_statically target)
     target_link_options(${target} PRIVATE -static)
   endif()
 endfunction()
+
+# cash5_use_baked_system_font(<target>): the program has the system font's
+# table built in (baked at build time by bake-font from the fonts-wine file)
+# and reads a font file only for CASH5_FONT; linked dynamically, it opens
+# FreeType only then, and links without it (-Wl,--as-needed).
+function(cash5_use_baked_system_font target)
+  set(table ${PROJECT_BINARY_DIR}/baked/system_font.bin)
+  if(NOT TARGET cash5_baked_font)
+    # The package's file, whatever CASH5_FONT says where the build runs.
+    add_custom_command(
+      OUTPUT ${table}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/baked
+      COMMAND ${CMAKE_COMMAND} -E env --unset=CASH5_FONT $<TARGET_FILE:bake-font> ${table}
+      DEPENDS bake-font
+      VERBATIM)
+    cash5_embed(cash5_baked_font SYMBOL BakedFont FILES ${table})
+  endif()
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/gfx/baked_system_font_or_file.cpp)
+  target_link_libraries(${target} PRIVATE cash5_baked_font)
+  if(NOT CASH5_STATIC_REPLAY)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/gfx/freetype_on_demand.cpp)
+    target_link_options(${target} PRIVATE -Wl,--as-needed)
+  endif()
+endfunction()

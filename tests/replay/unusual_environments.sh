@@ -83,6 +83,18 @@ expect_rc 1 "no font"
 expect_in "$WORK/err" "$WORK/no-such-font.fon" "no font: the message names the file"
 [ -s "$WORK/out" ] && fail "no font: the script ran"
 
+# The built-in system font is the package's file: read through CASH5_FONT it
+# draws the same window, byte for byte; another font of the package does not.
+printf 'button 1000\nsnapc %s\n' "$WORK/font.png" >"$WORK/script"
+for font in "" /usr/share/wine/fonts/vgasys.fon /usr/share/wine/fonts/sseriff.fon; do
+  rm -rf "$WORK/font-data"
+  CASH5_FONT=$font run "$REPLAY" --data-dir "$WORK/font-data" "$WORK/script"
+  expect_rc 0 "font '$font'"
+  mv "$WORK/font.png" "$WORK/font-${font##*/}.png"
+done
+cmp -s "$WORK/font-.png" "$WORK/font-vgasys.fon.png" || fail "the built-in font draws otherwise than vgasys.fon"
+cmp -s "$WORK/font-.png" "$WORK/font-sseriff.fon.png" && fail "CASH5_FONT changed nothing"
+
 # A script that cannot be read is an error too.
 run "$REPLAY" --data-dir "$WORK/script-dir" "$WORK"
 expect_rc 1 "a folder as the script"

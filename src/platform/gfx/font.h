@@ -22,9 +22,14 @@ class Font {
  public:
   // The 16-pixel system font (vgasys.fon of the fonts-wine package), loaded
   // once; CASH5_FONT overrides the file. Throws FontError naming the file and
-  // the package when it cannot be loaded.
+  // the package when it cannot be loaded. cash5-replay and the web edition
+  // have the font's table built in instead (a font named by CASH5_FONT is
+  // still read by the replay).
   static const Font& System();
   static Font LoadFile(const std::string& path, int pixelHeight);
+  // The system font read from `path`, or from the package's file where
+  // `path` is null or empty; FontError names the file and the package.
+  static Font LoadSystemFile(const char* path);
   // The glyphs as a table of bytes, and back: where no font file can be read
   // at run time the system font is built in as its table, made at build time.
   // Heights and advances are below 256. FromTable throws FontError for a

@@ -1,4 +1,4 @@
-// The system font read from its file with FreeType.
+// Font files read with FreeType.
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 #include "platform/gfx/font.h"
@@ -45,19 +44,15 @@ FT_Face OpenFace(FT_Library lib, const std::string& path) {
 
 }  // namespace
 
-const Font& Font::System() {
-  static const Font font = [] {
-    const char* overridePath = std::getenv("CASH5_FONT");
-    std::string path = overridePath != nullptr && *overridePath != '\0' ? overridePath : kSystemFontPath;
-    try {
-      return LoadFile(path, kSystemFontHeight);
-    } catch (const FontError& e) {
-      throw FontError(std::string(e.what()) +
-                      " (the system font comes from the Debian package fonts-wine; install it, or point "
-                      "CASH5_FONT at a copy of vgasys.fon)");
-    }
-  }();
-  return font;
+Font Font::LoadSystemFile(const char* path) {
+  const std::string file = path != nullptr && *path != '\0' ? path : kSystemFontPath;
+  try {
+    return LoadFile(file, kSystemFontHeight);
+  } catch (const FontError& e) {
+    throw FontError(std::string(e.what()) +
+                    " (the system font comes from the Debian package fonts-wine; install it, or point "
+                    "CASH5_FONT at a copy of vgasys.fon)");
+  }
 }
 
 Font Font::LoadFile(const std::string& path, int pixelHeight) {

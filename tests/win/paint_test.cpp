@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "platform/gfx/font.h"
 #include "win/win_fixture.h"
 
@@ -70,6 +73,38 @@ TEST_F(PaintTest, InvalidationWithEraseFillsTheBackgroundFirst) {
   EXPECT_EQ(client.Pixel(10, 10), kLightGrey);
   EXPECT_EQ(client.Pixel(19, 19), kLightGrey);
   EXPECT_EQ(client.Pixel(20, 20), kRed);
+}
+
+// A new window's backing is made in its background colour, and its first
+// paint need not erase it again, unless something changed it in between.
+TEST_F(PaintTest, AFirstPaintErasesWhatChangedSinceTheWindowWasMade) {
+  struct Case {
+    const char* what;
+    bool drawnBefore;               // drawn in through a client device context before the paint
+    std::optional<Rgb> background;  // the background set after the window was made
+    Rgb expected;
+  };
+  const Case cases[] = {
+      {"nothing changed", false, std::nullopt, kLightGrey},
+      {"drawn in before", true, std::nullopt, kLightGrey},
+      {"another background", false, kBlue, kBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto made = std::make_unique<InnerWindow>(mainWindow, "New", log);
+    made->SetStyle(kStylePopup | kStyleVisible | kStyleCaption);
+    made->SetSize(640, 480);
+    InnerWindow& w = app.Make(std::move(made));
+    if (c.drawnBefore) w.GetClientDC()->FillRect({0, 0, 640, 480}, kRed);
+    if (c.background) w.SetBackground(*c.background);
+    app.PumpPending();
+    ASSERT_EQ(w.paints, 1);
+    const Bitmap client = app.ClientPixels(w);
+    EXPECT_EQ(client.Pixel(0, 0), c.expected);
+    EXPECT_EQ(client.Pixel(client.Width() - 1, client.Height() - 1), c.expected);
+    w.Destroy();
+    app.PumpPending();
+  }
 }
 
 TEST_F(PaintTest, RectanglesAddUpUntilThePaint) {

@@ -50,6 +50,8 @@ void Compositor::CreateBacking(TWindow& window) {
   WindowState& s = window.LayerState();
   Rect r = window.WindowRect();
   s.pixels = Bitmap(r.Width(), r.Height(), window.Background());
+  s.clientBlank = true;
+  s.blankColor = window.Background();
   s.frameDirty = true;
   s.invalid = {};
 }
@@ -64,7 +66,12 @@ void Compositor::PaintWindow(TWindow& window, bool active) {
   s.eraseInvalid = false;
   Rect area = child ? Rect{0, 0, s.pixels.Width(), s.pixels.Height()} : FrameLayoutOf(window).client;
   DeviceContext dc(s.pixels, area, Font::System());
-  if (erase) dc.FillRect(invalid, window.Background());
+  // The first paint's erase of a backing made in the window's background
+  // colour would change no pixel (the frame lies around the client area):
+  // skipped, it saves writing the whole window a second time as it opens.
+  const bool blank = s.clientBlank && s.blankColor == window.Background();
+  s.clientBlank = false;
+  if (erase && !blank) dc.FillRect(invalid, window.Background());
   dc.IntersectClip(invalid);
   window.Paint(dc, invalid);
   MarkScreenDirty();

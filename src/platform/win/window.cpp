@@ -117,6 +117,7 @@ ClientDC TWindow::GetClientDC() {
   if (!(style_ & kStyleChild)) {
     area = LayoutFrame(style_, bounds_.Width(), bounds_.Height(), !menu_.Empty()).client;
   }
+  state_.clientBlank = false;
   return ClientDC(*this, DeviceContext(state_.pixels, area, font));
 }
 

@@ -20,6 +20,10 @@ struct WindowState {
   Bitmap pixels;  // the whole window, frame included
   Rect invalid{};
   bool eraseInvalid = false;
+  // Nothing has drawn in the client area since the backing was made in
+  // blankColor: it is all that colour still.
+  bool clientBlank = false;
+  Rgb blankColor{};
   bool frameDirty = true;
   unsigned menuRevision = ~0u;    // the revision of the menu the frame last showed
   TWindow* savedFocus = nullptr;  // the focus to give back when the window is activated again

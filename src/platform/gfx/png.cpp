@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include <string_view>
 
 #include "base/file_output.h"
+#include "platform/gfx/pixel_memory.h"
 #include "platform/gfx/png_palette.h"
 
 namespace {
@@ -74,11 +76,23 @@ void PackNibbles(std::span<const std::uint8_t> indexes, std::uint8_t* packed) {
   if (i < indexes.size()) packed[i / 2] = static_cast<std::uint8_t>(indexes[i] << 4);
 }
 
+// Bytes in pixel memory, freed there.
+struct PixelMemoryFree {
+  std::size_t bytes = 0;
+  void operator()(std::uint8_t* memory) const noexcept { FreePixelMemory(memory, bytes); }
+};
+using PixelMemoryBytes = std::unique_ptr<std::uint8_t[], PixelMemoryFree>;
+
 // The picture as palette indexes, one byte a pixel: its palette and its rows,
-// each row that is not the row above it again kept once.
+// each row that is not the row above it again kept once. The indexes are kept
+// in pixel memory, as the pixels they stand for are: in the batch renderer
+// that is memory its huge pages have faulted in already, where a byte a pixel
+// of fresh heap cost a page fault every 4 KB (30 of them for a chart, a
+// fiftieth of a one-picture script).
 struct IndexedPicture {
   PngPalette palette;
-  std::vector<std::uint8_t> indexes;
+  PixelMemoryBytes indexes;
+  std::size_t used = 0;
   // For each row, where its indexes start in `indexes`.
   std::vector<std::size_t> rowStart;
 };
@@ -89,8 +103,9 @@ struct IndexedPicture {
 // picture has too many colours for a palette.
 std::optional<IndexedPicture> IndexPicture(int width, int height, const CheckedRows& rows) {
   const auto w = static_cast<std::size_t>(width);
+  const std::size_t capacity = w * static_cast<std::size_t>(height);
   IndexedPicture picture;
-  picture.indexes.reserve(w * static_cast<std::size_t>(height));
+  picture.indexes = PixelMemoryBytes(static_cast<std::uint8_t*>(AllocatePixelMemory(capacity)), {capacity});
   picture.rowStart.reserve(static_cast<std::size_t>(height));
   PreviousRow previous;
   for (int y = 0; y < height; ++y) {
@@ -101,11 +116,15 @@ std::optional<IndexedPicture> IndexPicture(int width, int height, const CheckedR
     }
     // The row starts as the indexes of the one before: AddRow keeps them
     // where the two rows agree.
-    const std::size_t start = picture.indexes.size();
-    picture.indexes.resize(start + w);
-    if (start > 0) std::memcpy(picture.indexes.data() + start, picture.indexes.data() + start - w, w);
-    if (!picture.palette.AddRow(pixels, previous.Pixels(), std::span(picture.indexes).subspan(start, w)))
-      return std::nullopt;
+    const std::size_t start = picture.used;
+    std::uint8_t* const indexes = picture.indexes.get() + start;
+    if (start == 0) {
+      std::memset(indexes, 0, w);
+    } else {
+      std::memcpy(indexes, indexes - w, w);
+    }
+    picture.used += w;
+    if (!picture.palette.AddRow(pixels, previous.Pixels(), std::span(indexes, w))) return std::nullopt;
     picture.rowStart.push_back(start);
     previous.Keep(pixels);
   }
@@ -201,7 +220,7 @@ std::vector<std::uint8_t> WritePaletteRows(int width, int height, const IndexedP
   std::vector<std::uint8_t> packed(nibbles ? (w + 1) / 2 : 0);
   for (std::size_t y = 0; y < picture.rowStart.size(); ++y) {
     const std::size_t start = picture.rowStart[y];
-    const std::uint8_t* indexes = picture.indexes.data() + start;
+    const std::uint8_t* indexes = picture.indexes.get() + start;
     if (!nibbles) {
       stream.WriteRow(indexes);
       continue;

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-// Where the pixels of bitmaps live: on the heap. A window's backing bitmap is
+// Where the pixels of bitmaps live, and the palette indexes of a picture
+// being written as PNG: on the heap. A window's backing bitmap is
 // about 900 KB, and every fresh 4 KB page of it costs a page fault on its
 // first touch, a few hundred for each window opened. The batch renderer
 // cash5-replay, built with CASH5_HUGE_PAGE_PIXELS, has these two functions

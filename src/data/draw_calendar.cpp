@@ -46,22 +46,6 @@ DrawDate DateOfDraw(std::int16_t index) {
                   static_cast<std::int16_t>(d), static_cast<std::int16_t>(index % 6 + 1)};
 }
 
-DrawDate DateOfNextDraw(const DrawDate& date) {
-  const bool saturday = date.weekday == 6;
-  DrawDate next = date;
-  next.weekday = static_cast<std::int16_t>(saturday ? 1 : date.weekday + 1);
-  next.day = static_cast<std::int16_t>(date.day + (saturday ? 2 : 1));
-  const std::int16_t length = DaysInMonth(date.year, date.month);
-  if (next.day > length) {
-    next.day = static_cast<std::int16_t>(next.day - length);
-    if (++next.month > 12) {
-      next.month = 1;
-      ++next.year;
-    }
-  }
-  return next;
-}
-
 std::int16_t DaysInMonth(std::int16_t year, std::int16_t month) {
   if (month == 2 && IsLeapYear(year)) return 29;
   return MonthLengths[static_cast<std::size_t>(month)];

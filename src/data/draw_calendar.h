@@ -22,11 +22,28 @@ extern const std::array<std::int16_t, 13> MonthLengths;    // [1..12]
 extern const std::string_view DayNumberLine;               // " 1 2 3 ... 31"
 
 DrawDate DateOfDraw(std::int16_t index);
+std::int16_t DaysInMonth(std::int16_t year, std::int16_t month);
 // The date of the draw after the one on date: the next day, Monday after a
 // Saturday. DateOfNextDraw(DateOfDraw(i)) == DateOfDraw(i + 1), without the
-// day count, for walking through a whole history.
-DrawDate DateOfNextDraw(const DrawDate& date);
-std::int16_t DaysInMonth(std::int16_t year, std::int16_t month);
+// day count, for walking through a whole history. Inline, and the month's
+// length only looked up past day 28: reading a history takes a step a row.
+inline DrawDate DateOfNextDraw(const DrawDate& date) {
+  const bool saturday = date.weekday == 6;
+  DrawDate next = date;
+  next.weekday = static_cast<std::int16_t>(saturday ? 1 : date.weekday + 1);
+  next.day = static_cast<std::int16_t>(date.day + (saturday ? 2 : 1));
+  if (next.day > 28) {
+    const std::int16_t length = DaysInMonth(date.year, date.month);
+    if (next.day > length) {
+      next.day = static_cast<std::int16_t>(next.day - length);
+      if (++next.month > 12) {
+        next.month = 1;
+        ++next.year;
+      }
+    }
+  }
+  return next;
+}
 std::int16_t FirstWeekdayOfMonth(std::int16_t year, std::int16_t month);  // 1 = Sunday .. 7
 
 // MonthGrid(y, m).cell[r][c], rows 0..5 and columns 0..6 (Sunday first):

@@ -56,9 +56,8 @@ struct RowScan {
 
 // Reads the row once, each ball into numbers (which hold the game's count of
 // numbers and bonus balls) as its digits are met, so that no field is looked
-// at twice. expectedDate is the date the row should have, which a row mostly
-// has.
-RowScan ScanRow(std::string_view row, std::string_view expectedDate, const Game& game, DrawNumbers& numbers) {
+// at twice.
+RowScan ScanRow(std::string_view row, const Game& game, DrawNumbers& numbers) {
   RowScan scan;
   const std::size_t mainCount = numbers.size();
   const std::span<std::uint8_t> bonus = numbers.Bonus();
@@ -70,12 +69,7 @@ RowScan ScanRow(std::string_view row, std::string_view expectedDate, const Game&
 
   const char* at = row.data();
   const char* const end = row.data() + row.size();
-  if (row.starts_with(expectedDate) &&
-      (row.size() == expectedDate.size() || row[expectedDate.size()] == ',')) {
-    at += expectedDate.size();
-  } else {
-    while (at != end && *at != ',') ++at;
-  }
+  while (at != end && *at != ',') ++at;
   scan.date = std::string_view(row.data(), static_cast<std::size_t>(at - row.data()));
   while (at != end) {
     ++at;  // past the comma
@@ -136,6 +130,51 @@ std::string BallFault(const RowScan& scan, const Game& game) {
          std::to_string(isBonus ? game.bonusOf : game.of);
 }
 
+// The row at `row` when it is written as the save writes it (leading zeros
+// aside): `date`, then each ball as a comma and one or two digits of a
+// number of its drum, none twice from the same drum, then LF or CRLF.
+// Returns where the next line starts, having read the balls into numbers
+// (which hold the game's count of them), or nullptr for any other row, which
+// the careful scan then reads. Reads at most the date, 3 bytes a ball and 2
+// more, with no test against the end of the text.
+const char* ReadWrittenRow(const char* row, std::string_view date, const Game& game, DrawNumbers& numbers) {
+  if (std::string_view(row, date.size()) != date) return nullptr;
+  const char* next = row + date.size();
+  // A bonus ball of its own drum may equal a main number; one of the main drum may not.
+  std::bitset<kLargestDrum + 1> seen;
+  std::bitset<kLargestDrum + 1> seenBonus;
+  std::bitset<kLargestDrum + 1>& bonusDrum = game.bonus == BonusKind::kOwnDrum ? seenBonus : seen;
+  // The ball at `next`, a number from 1 to `most` not yet drawn from `drum`,
+  // or 0. It is returned, not stored through a byte pointer, which could
+  // alias anything.
+  const auto takeBall = [&next](unsigned most, std::bitset<kLargestDrum + 1>& drum) -> std::uint8_t {
+    const unsigned tens = static_cast<unsigned char>(next[1]) - '0';
+    const unsigned units = static_cast<unsigned char>(next[2]) - '0';
+    if (next[0] != ',' || tens > 9) return 0;
+    unsigned n = tens;
+    next += 2;
+    if (units <= 9) {
+      n = tens * 10 + units;
+      ++next;
+    }
+    if (n - 1 >= most || drum[n]) return 0;  // 0 wraps around
+    drum[n] = true;
+    return static_cast<std::uint8_t>(n);
+  };
+  const auto of = static_cast<unsigned>(game.of);
+  const auto bonusOf = static_cast<unsigned>(game.bonusOf);
+  for (std::uint8_t& n : numbers) {
+    n = takeBall(of, seen);
+    if (n == 0) return nullptr;
+  }
+  for (std::uint8_t& b : numbers.Bonus()) {
+    b = takeBall(bonusOf, bonusDrum);
+    if (b == 0) return nullptr;
+  }
+  if (*next == '\r') ++next;
+  return *next == '\n' ? next + 1 : nullptr;
+}
+
 bool OnlyLineEnds(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
 }
@@ -148,9 +187,11 @@ DrawCsvParser::DrawCsvParser(std::string_view fileName, const Game& game)
       defaultDraws_(HasDefaultDraws(game)),
       mostDraws_(MostDraws(game)),
       header_(DrawFileHeader(game)),
+      missingDraw_(DrawNumbers::Missing(game)),
+      longestRow_(IsoDateWalk::kSize + 3 * static_cast<std::size_t>(game.numbers + game.bonusCount)),
       calendar_(game),
       gameDate_(calendar_.DateOfDraw(0)) {
-  NextDate();
+  WriteGameDate();
 }
 
 std::string_view DrawCsvParser::ExpectedDate() const {
@@ -160,10 +201,14 @@ std::string_view DrawCsvParser::ExpectedDate() const {
 
 void DrawCsvParser::NextDate() {
   if (defaultDraws_) {
-    if (!history_.empty()) date_.Next();
-    return;
+    date_.Next();
+  } else {
+    gameDate_ = calendar_.DateOfNextDraw(gameDate_);
+    WriteGameDate();
   }
-  if (!history_.empty()) gameDate_ = calendar_.DateOfNextDraw(gameDate_);
+}
+
+void DrawCsvParser::WriteGameDate() {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", gameDate_.year % 10000, gameDate_.month % 100,
                 gameDate_.day % 100);
@@ -179,6 +224,10 @@ Result<std::vector<DrawNumbers>> DrawCsvParser::Parse(std::string_view text) {
   history_.reserve(std::min(text.size() / 20, static_cast<std::size_t>(mostDraws_)));
   std::size_t at = 0;
   while (at < text.size() && state_ != State::kFailed) {
+    if (state_ == State::kRows) {
+      TakeWrittenRows(text, at);
+      if (at == text.size()) break;
+    }
     if (state_ == State::kOnlyLineEnds) {
       if (!OnlyLineEnds(text.substr(at))) Fail(firstBlankLine_, "empty line");
       break;
@@ -228,6 +277,22 @@ void DrawCsvParser::ReadLine(std::string_view line) {
   }
 }
 
+void DrawCsvParser::TakeWrittenRows(std::string_view text, std::size_t& at) {
+  // Only rows that start where the longest row and a CRLF fit before the end
+  // of the text; the last are read the careful way.
+  if (text.size() < longestRow_ + 2) return;
+  const std::size_t lastStart = text.size() - longestRow_ - 2;
+  while (at <= lastStart && history_.size() < static_cast<std::size_t>(mostDraws_)) {
+    DrawNumbers numbers = missingDraw_;
+    const char* const next = ReadWrittenRow(text.data() + at, ExpectedDate(), game_, numbers);
+    if (next == nullptr) return;
+    ++line_;
+    history_.push_back(numbers);
+    NextDate();
+    at = static_cast<std::size_t>(next - text.data());
+  }
+}
+
 void DrawCsvParser::ReadRow(std::string_view row) {
   if (row.empty()) {
     // Blank lines are tolerated only at the very end of the file.
@@ -248,7 +313,7 @@ void DrawCsvParser::ReadRow(std::string_view row) {
   }
   DrawNumbers numbers = DrawNumbers::Missing(game_);
   const std::string_view date = ExpectedDate();
-  const RowScan scan = ScanRow(row, date, game_, numbers);
+  const RowScan scan = ScanRow(row, game_, numbers);
   const std::size_t expected = 1 + static_cast<std::size_t>(game_.numbers + game_.bonusCount);
   // Of a game other than the default, a row of its date alone, or with empty
   // fields, is a missing draw (the scan read no ball into numbers).

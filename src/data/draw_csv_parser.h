@@ -12,7 +12,9 @@
 #include "data/iso_date_walk.h"
 
 // Reads the whole text of a saved history line by line and returns the
-// history or the first fault, with its line number.
+// history or the first fault, with its line number. A row as the save writes
+// it is taken straight from the text; any other row is read by a careful scan
+// that finds which of its faults to name first.
 class DrawCsvParser {
  public:
   // fileName only names the file in errors; the history is one of game.
@@ -23,6 +25,10 @@ class DrawCsvParser {
  private:
   enum class State { kFirstLine, kHeader, kRows, kOnlyLineEnds, kFailed };
 
+  // Takes the rows from text[at] on that are draws of their expected dates
+  // written as the save writes them, up to the first that is not, and moves
+  // `at` past them.
+  void TakeWrittenRows(std::string_view text, std::size_t& at);
   // One line without its '\n'.
   void ReadLine(std::string_view line);
   // One line of the rows, without its line end.
@@ -30,7 +36,9 @@ class DrawCsvParser {
   void Fail(int atLine, std::string reason);
   // The date of the next row, YYYY-MM-DD.
   [[nodiscard]] std::string_view ExpectedDate() const;
+  // Moves the expected date on to the next draw's.
   void NextDate();
+  void WriteGameDate();
 
   std::string_view fileName_;
   State state_ = State::kFirstLine;
@@ -40,6 +48,9 @@ class DrawCsvParser {
   const bool defaultDraws_;
   const int mostDraws_;
   const std::string header_;
+  const DrawNumbers missingDraw_;
+  // The bytes of a row with every ball of two digits.
+  const std::size_t longestRow_;
   // The default game walks its dates as text; any other through its calendar.
   IsoDateWalk date_;
   GameCalendar calendar_;

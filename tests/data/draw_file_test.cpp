@@ -148,6 +148,7 @@ TEST(DrawCsv, DamagedFiles) {
       {"header only", header, 3, "after 0 draws"},
       {"311 rows", FileWith(311), 314, "after 311 draws"},
       {"28065 rows", FileWith(28065), 28067, "more than 28064"},
+      {"28070 rows", FileWith(28070), 28067, "more than 28064"},
       {"too few fields", FileWith(400, 7, Row(7, "1,2,3,4")), 10, "found 5"},
       {"too many fields", FileWith(400, 7, Row(7, "1,2,3,4,5,6")), 10, "found 7"},
       {"date of another index", FileWith(400, 7, Row(8, "1,2,3,4,5")), 10, "draw index 7 (1992-02-04)"},

@@ -8,7 +8,9 @@
 
 #include "data/draw_calendar.h"
 #include "data/draw_data.h"
+#include "data/draw_file.h"
 #include "data/draw_import.h"
+#include "data/draw_store.h"
 
 namespace {
 
@@ -101,6 +103,36 @@ void BM_ParseDrawCsvLottery28064(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParseDrawCsvLottery28064)->Unit(benchmark::kMicrosecond);
+
+// Another game's history, read through its own calendar: 6 of 49 on
+// Wednesdays and Saturdays with a bonus ball of 1..10, as many draws as its
+// file holds.
+void BM_ParseDrawCsvSixOf49Bonus10436(benchmark::State& state) {
+  const Game game{"Lotto", 6, 49, BonusKind::kOwnDrum, 1, 10, 0b0100'1000, CivilDate{2015, 1, 3}};
+  std::vector<DrawNumbers> history(static_cast<std::size_t>(MostDraws(game)));
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t of) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<std::uint8_t>((seed >> 16) % of + 1);
+  };
+  for (DrawNumbers& draw : history) {
+    draw = DrawNumbers::Missing(game);
+    std::uint64_t taken = 0;
+    for (std::uint8_t& n : draw) {
+      do n = next(49);
+      while ((taken >> n) & 1u);
+      taken |= std::uint64_t{1} << n;
+    }
+    draw.Bonus()[0] = next(10);
+  }
+  const std::string text = FormatDrawCsv(history, game);
+  for (auto _ : state) {
+    Result<std::vector<DrawNumbers>> read = ParseDrawCsv(text, "draws.csv", game);
+    if (!read) state.SkipWithError("the history was refused");
+    benchmark::DoNotOptimize(read);
+  }
+}
+BENCHMARK(BM_ParseDrawCsvSixOf49Bonus10436)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveHistory28064WithoutFlush(benchmark::State& state) {
   const FullHistory full;

@@ -145,31 +145,34 @@ const char* ReadWrittenRow(const char* row, std::string_view date, const Game& g
   std::bitset<kLargestDrum + 1> seenBonus;
   std::bitset<kLargestDrum + 1>& bonusDrum = game.bonus == BonusKind::kOwnDrum ? seenBonus : seen;
   // The ball at `next`, a number from 1 to `most` not yet drawn from `drum`,
-  // or 0. It is returned, not stored through a byte pointer, which could
-  // alias anything.
-  const auto takeBall = [&next](unsigned most, std::bitset<kLargestDrum + 1>& drum) -> std::uint8_t {
+  // or 0.
+  const auto takeBall = [&next](unsigned most, std::bitset<kLargestDrum + 1>& drum) -> unsigned {
     const unsigned tens = static_cast<unsigned char>(next[1]) - '0';
     const unsigned units = static_cast<unsigned char>(next[2]) - '0';
     if (next[0] != ',' || tens > 9) return 0;
-    unsigned n = tens;
-    next += 2;
-    if (units <= 9) {
-      n = tens * 10 + units;
-      ++next;
-    }
+    // Worked out without a branch, which would be mispredicted: a ball of one
+    // digit is as likely as one of two. A second digit adds 9 * tens + units.
+    const unsigned twoDigits = units <= 9 ? 1 : 0;
+    const unsigned n = tens + ((9 * tens + units) & (0 - twoDigits));
+    next += 2 + twoDigits;
     if (n - 1 >= most || drum[n]) return 0;  // 0 wraps around
     drum[n] = true;
-    return static_cast<std::uint8_t>(n);
+    return n;
   };
   const auto of = static_cast<unsigned>(game.of);
   const auto bonusOf = static_cast<unsigned>(game.bonusOf);
+  // takeBall returns a ball rather than storing it: a store through a byte
+  // pointer may alias anything, so the compiler would load the row's state
+  // again after each.
   for (std::uint8_t& n : numbers) {
-    n = takeBall(of, seen);
-    if (n == 0) return nullptr;
+    const unsigned ball = takeBall(of, seen);
+    if (ball == 0) return nullptr;
+    n = static_cast<std::uint8_t>(ball);
   }
   for (std::uint8_t& b : numbers.Bonus()) {
-    b = takeBall(bonusOf, bonusDrum);
-    if (b == 0) return nullptr;
+    const unsigned ball = takeBall(bonusOf, bonusDrum);
+    if (ball == 0) return nullptr;
+    b = static_cast<std::uint8_t>(ball);
   }
   if (*next == '\r') ++next;
   return *next == '\n' ? next + 1 : nullptr;
@@ -199,13 +202,9 @@ std::string_view DrawCsvParser::ExpectedDate() const {
   return {gameDateText_.data(), gameDateText_.size()};
 }
 
-void DrawCsvParser::NextDate() {
-  if (defaultDraws_) {
-    date_.Next();
-  } else {
-    gameDate_ = calendar_.DateOfNextDraw(gameDate_);
-    WriteGameDate();
-  }
+void DrawCsvParser::NextGameDate() {
+  gameDate_ = calendar_.DateOfNextDraw(gameDate_);
+  WriteGameDate();
 }
 
 void DrawCsvParser::WriteGameDate() {

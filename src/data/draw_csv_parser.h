@@ -36,8 +36,15 @@ class DrawCsvParser {
   void Fail(int atLine, std::string reason);
   // The date of the next row, YYYY-MM-DD.
   [[nodiscard]] std::string_view ExpectedDate() const;
-  // Moves the expected date on to the next draw's.
-  void NextDate();
+  // Moves the expected date on to the next draw's. Inline: a step a row.
+  void NextDate() {
+    if (defaultDraws_) {
+      date_.Next();
+    } else {
+      NextGameDate();
+    }
+  }
+  void NextGameDate();
   void WriteGameDate();
 
   std::string_view fileName_;

@@ -84,6 +84,12 @@ TEST(DrawCsvParser, ARowReadsTheSameFollowedByRowsAndLast) {
       {"a field too many", [](const Game&, Balls& b) { b.push_back("9"); }},
       {"a trailing comma", [](const Game&, Balls&) {}, ","},
       {"a space after the row", [](const Game&, Balls&) {}, " "},
+      {"a space after a last ball of one digit after balls of two",
+       [](const Game&, Balls& b) {
+         for (std::size_t k = 0; k < b.size(); ++k) b[k] = std::to_string(10 + k);
+         b.back() = "9";
+       },
+       " "},
       {"a carriage return too many", [](const Game&, Balls&) {}, "\r"},
       {"a nul byte", [](const Game&, Balls&) {}, std::string(1, '\0')},
       {"the date of the next draw", [](const Game&, Balls&) {}, "", 1},

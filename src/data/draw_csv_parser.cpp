@@ -4,7 +4,6 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <string>
 
@@ -193,26 +192,7 @@ DrawCsvParser::DrawCsvParser(std::string_view fileName, const Game& game)
       missingDraw_(DrawNumbers::Missing(game)),
       longestRow_(IsoDateWalk::kSize + 3 * static_cast<std::size_t>(game.numbers + game.bonusCount)),
       calendar_(game),
-      gameDate_(calendar_.DateOfDraw(0)) {
-  WriteGameDate();
-}
-
-std::string_view DrawCsvParser::ExpectedDate() const {
-  if (defaultDraws_) return {date_.Text(), IsoDateWalk::kSize};
-  return {gameDateText_.data(), gameDateText_.size()};
-}
-
-void DrawCsvParser::NextGameDate() {
-  gameDate_ = calendar_.DateOfNextDraw(gameDate_);
-  WriteGameDate();
-}
-
-void DrawCsvParser::WriteGameDate() {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", gameDate_.year % 10000, gameDate_.month % 100,
-                gameDate_.day % 100);
-  std::copy_n(text, gameDateText_.size(), gameDateText_.begin());
-}
+      date_(defaultDraws_ ? IsoDateWalk() : IsoDateWalk(calendar_)) {}
 
 Result<std::vector<DrawNumbers>> DrawCsvParser::Parse(std::string_view text) {
   if (text.empty() || text == Csv::kByteOrderMark) {
@@ -287,7 +267,7 @@ void DrawCsvParser::TakeWrittenRows(std::string_view text, std::size_t& at) {
     if (next == nullptr) return;
     ++line_;
     history_.push_back(numbers);
-    NextDate();
+    date_.Next();
     at = static_cast<std::size_t>(next - text.data());
   }
 }
@@ -331,7 +311,7 @@ void DrawCsvParser::ReadRow(std::string_view row) {
                            ", not a mix of both");
   }
   history_.push_back(numbers);
-  NextDate();
+  date_.Next();
 }
 
 void DrawCsvParser::Fail(int atLine, std::string reason) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,9 @@ class DrawCsvParser {
  public:
   // fileName only names the file in errors; the history is one of game.
   explicit DrawCsvParser(std::string_view fileName, const Game& game = DefaultGame());
+  // The date walk refers to the parser's own calendar.
+  DrawCsvParser(const DrawCsvParser&) = delete;
+  DrawCsvParser& operator=(const DrawCsvParser&) = delete;
 
   [[nodiscard]] Result<std::vector<DrawNumbers>> Parse(std::string_view text);
 
@@ -35,17 +37,7 @@ class DrawCsvParser {
   void ReadRow(std::string_view row);
   void Fail(int atLine, std::string reason);
   // The date of the next row, YYYY-MM-DD.
-  [[nodiscard]] std::string_view ExpectedDate() const;
-  // Moves the expected date on to the next draw's. Inline: a step a row.
-  void NextDate() {
-    if (defaultDraws_) {
-      date_.Next();
-    } else {
-      NextGameDate();
-    }
-  }
-  void NextGameDate();
-  void WriteGameDate();
+  [[nodiscard]] std::string_view ExpectedDate() const { return {date_.Text(), IsoDateWalk::kSize}; }
 
   std::string_view fileName_;
   State state_ = State::kFirstLine;
@@ -58,11 +50,8 @@ class DrawCsvParser {
   const DrawNumbers missingDraw_;
   // The bytes of a row with every ball of two digits.
   const std::size_t longestRow_;
-  // The default game walks its dates as text; any other through its calendar.
-  IsoDateWalk date_;
-  GameCalendar calendar_;
-  DrawDate gameDate_;
-  std::array<char, IsoDateWalk::kSize> gameDateText_{};
+  const GameCalendar calendar_;
+  IsoDateWalk date_;  // of the next row
   std::vector<DrawNumbers> history_;
   Error error_;  // once state_ is kFailed
 };

@@ -1,6 +1,14 @@
 #include "data/iso_date_walk.h"
 
 IsoDateWalk::IsoDateWalk() : date_(DateOfDraw(0)) {
+  WriteDate();
+}
+
+IsoDateWalk::IsoDateWalk(const GameCalendar& calendar) : calendar_(&calendar), date_(calendar.DateOfDraw(0)) {
+  WriteDate();
+}
+
+void IsoDateWalk::WriteDate() {
   text_[4] = '-';
   text_[7] = '-';
   WriteYearAndMonth(date_);

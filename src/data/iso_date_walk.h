@@ -5,16 +5,20 @@
 #include <string_view>
 
 #include "data/draw_calendar.h"
+#include "data/game_calendar.h"
 
 // The ISO date text "YYYY-MM-DD" of draw 0, 1, 2, ... in turn; only the fields
 // that change are written again, since a whole history is walked this way.
 // Next is inline: reading a history takes a step for every row.
 class IsoDateWalk {
  public:
+  // The draws of the default game.
   IsoDateWalk();
+  // The draws of calendar's game; the walk keeps a reference to calendar.
+  explicit IsoDateWalk(const GameCalendar& calendar);
 
   void Next() {
-    const DrawDate next = DateOfNextDraw(date_);
+    const DrawDate next = calendar_ != nullptr ? calendar_->DateOfNextDraw(date_) : DateOfNextDraw(date_);
     if (next.month != date_.month) WriteYearAndMonth(next);
     WriteTwoDigits(text_ + 8, next.day);
     date_ = next;
@@ -34,7 +38,9 @@ class IsoDateWalk {
     std::memcpy(out, kTwoDigits.data() + std::size_t{2} * static_cast<std::size_t>(value), 2);
   }
   void WriteYearAndMonth(const DrawDate& date);
+  void WriteDate();
 
+  const GameCalendar* calendar_ = nullptr;  // none for the default game
   DrawDate date_;
   char text_[kSize];
 };

@@ -18,9 +18,11 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// Up to the most balls of a draw, numbers and bonus balls together.
 std::string CountWord(int count) {
-  static constexpr std::array<const char*, 8> kWords{"no",   "one",  "two", "three",
-                                                     "four", "five", "six", "seven"};
+  static constexpr std::array<const char*, 11> kWords{"no",  "one",   "two",   "three", "four", "five",
+                                                      "six", "seven", "eight", "nine",  "ten"};
+  static_assert(kWords.size() == kMostNumbers + kMostBonusBalls + 1);
   return kWords[static_cast<std::size_t>(count)];
 }
 

@@ -16,6 +16,7 @@ namespace {
 const Game kSixOf49{"Lotto", 6, 49, BonusKind::kOwnDrum, 1, 10, 0b0100'1000, CivilDate{2015, 1, 3}};
 const Game kDaily{"Daily", 5, 39, BonusKind::kNone, 0, 0, 0x7f, CivilDate{2001, 1, 1}};
 const Game kThreeOf20{"Pick", 3, 20, BonusKind::kFromMain, 1, 20, 0b0010'0010, CivilDate{2020, 1, 3}};
+const Game kSevenOf90{"Big", 7, 90, BonusKind::kOwnDrum, 3, 90, 0x7f, CivilDate{2020, 1, 1}};
 
 DrawNumbers Draw(std::initializer_list<std::uint8_t> main, std::initializer_list<std::uint8_t> bonus) {
   DrawNumbers draw(main);
@@ -107,6 +108,11 @@ TEST(GameDrawFileTest, ABadDrawOfEachGameNamesItsLine) {
        "f, line 3: the date 2001-01-03 is not the date of draw index 1 (2001-01-02)"},
       {kThreeOf20, threeHead + "2020-01-06,1,2,3,3\n", "f, line 3: the number 3 appears twice in one draw"},
       {kThreeOf20, threeHead + "2020-01-06,1,2,3,21\n", "f, line 3: b1 \"21\" is not a number from 0 to 20"},
+      // The most balls a draw holds: seven numbers and three bonus balls.
+      {kSevenOf90, "date,n1,n2,n3,n4,n5,n6,n7,b1,b2,b3\n2020-01-01,1,2,3,4,5,6,7,0,0,0\n",
+       "f, line 2: a draw is ten zeros (missing) or seven numbers from 1 to 90 and three bonus balls from 1 "
+       "to 90, "
+       "not a mix of both"},
   };
   for (const auto& c : cases) {
     const Result<std::vector<DrawNumbers>> read = ParseDrawCsv(c.text, "f", c.game);
